@@ -1,0 +1,76 @@
+// The text console and keyboard of the emulated PC: 80 x 25 cells with PC
+// attributes, the BIOS keyboard buffer, the speaker and the clock.
+// Text is code page 437; positions are (column, row) from 1.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/real.h"
+
+namespace con {
+
+// Extended keys arrive as 0 followed by one of these scan codes.
+constexpr unsigned char KEY_F1 = 59;
+constexpr unsigned char KEY_F3 = 61;
+constexpr unsigned char KEY_HOME = 71;
+constexpr unsigned char KEY_UP = 72;
+constexpr unsigned char KEY_PGUP = 73;
+constexpr unsigned char KEY_LEFT = 75;
+constexpr unsigned char KEY_RIGHT = 77;
+constexpr unsigned char KEY_END = 79;
+constexpr unsigned char KEY_DOWN = 80;
+constexpr unsigned char KEY_PGDN = 81;
+constexpr unsigned char KEY_INS = 82;
+constexpr unsigned char KEY_DEL = 83;
+
+constexpr int BLINK = 128;
+
+void clrscr();  // whole screen in the background colour, cursor to (1, 1)
+void clreol();  // from the cursor to column 80
+void gotoxy(int column, int row);
+int wherex();
+int wherey();
+void textcolor(int colour);       // 0..15, + BLINK
+void textbackground(int colour);  // 0..7
+std::uint8_t textattr();          // the attribute written now
+
+// Output at the cursor, which advances; at the end of the last row the
+// screen scrolls. CR, LF, BS and BEL act as on the console.
+void write(std::string_view cp437_text);
+void write(char c);
+void write_int(long long v, int width = 0);
+void write_real(real x, int width, int decimals);
+void writeln(std::string_view cp437_text = {});
+
+bool keypressed();            // a key waits (it stays in the buffer)
+unsigned char readkey();      // waits; 0 is the first half of an extended key
+std::string readln(int max);  // echoing line input with backspace, ended by RETURN
+void keyboard_flush();        // discard all waiting keys (buffer head := tail)
+
+void sound(int hz);
+void nosound();
+void delay(int ms);
+
+// BIOS cursor shape (start and end scan line); 0x2000 hides the cursor.
+std::uint16_t get_cursor_shape();
+void set_cursor_shape(std::uint16_t shape);
+
+// The BIOS video mode byte: 3 for colour text, 0x10 for EGA graphics.
+int get_video_mode();
+
+// The system date and time (the --clock value in scripted sessions, moving
+// with virtual time).
+struct Date {
+    int year, month, day, weekday;  // weekday 0 = Sunday
+};
+struct Time {
+    int hour, minute, second, hundredths;
+};
+Date getdate();
+Time gettime();
+
+// Free bytes on the disk of the current directory.
+long long diskfree();
+
+}  // namespace con

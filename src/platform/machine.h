@@ -1,0 +1,36 @@
+// Start and end of a program on the emulated PC: the options that choose
+// the backend (a real window, or a headless session driven by a script),
+// and the exit chain.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+struct Options {
+    bool headless = false;
+    std::string script;        // --script FILE
+    std::string snapshot_dir;  // --snapshot-dir DIR
+    std::string clock;         // --clock YYYY-MM-DDTHH:MM
+    bool no_mouse = false;     // --no-mouse
+    std::string printer;       // --printer DEST
+};
+
+// Takes the emulator's options out of argv, starts the backend and returns
+// the program's own arguments (without the program name). Bad options end
+// the program with a message on stderr and status 2.
+std::vector<std::string> start(int argc, char** argv, std::string_view window_title);
+const Options& options();
+
+// Ends the program: runs the exit chain (last added first), closes the
+// window, exits with code.
+[[noreturn]] void exit(int code);
+void add_exit_handler(std::function<void()> handler);
+
+// Headless scripts may say "fault memory" or "fault runtime"; the program
+// installs what provokes them.
+void set_fault_handler(std::function<void(std::string_view what)> handler);
+
+}  // namespace pc
