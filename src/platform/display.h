@@ -40,6 +40,13 @@ Display& display();
 // Draw calls tell the machine that the picture may have changed: the
 // backend presents it soon, and the program is not idle while it draws.
 void mark_drawn();
+// True when anything was drawn since the last call (the idle rule).
+bool take_drawn();
+
+// Mode sets, as the BIOS does them: into text mode the text screen is
+// cleared (blanks in attribute 7) and the cursor goes to (1, 1).
+void set_text_mode();
+void set_graphics_mode();
 
 // 24-bit RGB of an EGA colour value (two bits per primary: 00, 55, AA, FF).
 std::uint32_t ega_rgb(std::uint8_t value);
