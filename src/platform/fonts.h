@@ -20,7 +20,7 @@ struct StrokeGlyph {
     std::int16_t count;
     std::int8_t left, right;  // advance = right - left
 };
-extern const StrokeGlyph kStrokeGlyphs[256];  // code page 437; count 0 = no glyph
+extern const StrokeGlyph kStrokeGlyphs[256];  // code page 437; advance 0 = no glyph
 extern const StrokePoint kStrokePoints[];
 
 }  // namespace fonts
