@@ -39,6 +39,7 @@ constexpr int from_unicode(char32_t c) {
         if (kTable[static_cast<std::size_t>(i)] == c) return i;
     for (int i = 1; i < 0x20; ++i)
         if (kTable[static_cast<std::size_t>(i)] == c) return i;
+    if (c == U'⌂') return 0x7F;
     if (c == U'β') return 0xE1;
     return -1;
 }
