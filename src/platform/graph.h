@@ -20,6 +20,7 @@ constexpr int VGAHI = 2;   // what detection reports; the program then asks for 
 constexpr int grOk = 0;
 constexpr int grNoInitGraph = -1;
 constexpr int grInvalidMode = -10;
+constexpr int grError = -11;  // an invalid argument, ignored
 
 // Colours.
 enum Colour {
