@@ -1,0 +1,140 @@
+#include "platform/printer_port.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/machine.h"
+
+namespace printer {
+
+namespace {
+
+constexpr const char* kSpooler = "lp -o raw >/dev/null 2>&1";
+
+bool is_command(const std::string& dest) { return !dest.empty() && dest[0] == '|'; }
+
+// The program a shell command line starts: its first word.
+std::string first_word(std::string_view command) {
+    const auto begin = command.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    const auto end = command.find_first_of(" \t", begin);
+    return std::string(command.substr(begin, end == std::string_view::npos ? end : end - begin));
+}
+
+// True when the shell finds the program: a path to an executable, or a name
+// on PATH.
+bool program_exists(const std::string& program) {
+    if (program.empty()) return false;
+    if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/bin:/bin";
+    while (true) {
+        const auto colon = dirs.find(':');
+        std::string dir(dirs.substr(0, colon));
+        if (dir.empty()) dir = ".";
+        if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) return false;
+        dirs.remove_prefix(colon + 1);
+    }
+}
+
+// The spooler has a default destination when `lpstat -d` names one.
+bool spooler_has_default() {
+    if (!program_exists("lp") || !program_exists("lpstat")) return false;
+    std::FILE* answer = popen("lpstat -d 2>/dev/null", "r");
+    if (!answer) return false;
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, answer)) text += buffer;
+    const int status = pclose(answer);
+    return status == 0 && text.find("destination:") != std::string::npos;
+}
+
+bool path_writable(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        // A file that does not exist yet can be created in its directory.
+        const auto slash = path.rfind('/');
+        const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        return errno == ENOENT && access(dir.c_str(), W_OK | X_OK) == 0;
+    }
+    // Opening without waiting: a busy or offline device refuses.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+const std::string& destination() { return pc::options().printer; }
+
+bool ready(const std::string& dest) {
+    if (is_command(dest)) return program_exists(first_word(std::string_view(dest).substr(1)));
+    if (dest.empty()) return spooler_has_default();
+    return path_writable(dest);
+}
+
+bool ready() { return ready(destination()); }
+
+Job::Job() : Job(destination()) {}
+
+Job::Job(const std::string& dest) {
+    if (is_command(dest) || dest.empty()) {
+        // A closed reader must show as a failed write, not end the program.
+        old_sigpipe_ = std::signal(SIGPIPE, SIG_IGN);
+        sigpipe_saved_ = true;
+        pipe_ = popen(dest.empty() ? kSpooler : dest.c_str() + 1, "w");
+        ok_ = pipe_ != nullptr;
+    } else {
+        fd_ = ::open(dest.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        ok_ = fd_ >= 0;
+    }
+}
+
+Job::~Job() { finish(); }
+
+bool Job::send(std::string_view bytes) {
+    if (!ok_) return false;
+    if (pipe_) {
+        ok_ = std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size();
+        return ok_;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return ok_ = false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool Job::send(std::uint8_t byte) {
+    const char c = static_cast<char>(byte);
+    return send(std::string_view(&c, 1));
+}
+
+bool Job::finish() {
+    if (pipe_) {
+        if (std::fflush(pipe_) != 0) ok_ = false;
+        const int status = pclose(pipe_);
+        pipe_ = nullptr;
+        if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ok_ = false;
+    } else if (fd_ >= 0) {
+        if (::close(fd_) != 0) ok_ = false;
+        fd_ = -1;
+    }
+    if (sigpipe_saved_) {
+        std::signal(SIGPIPE, old_sigpipe_);
+        sigpipe_saved_ = false;
+    }
+    return ok_;
+}
+
+}  // namespace printer
