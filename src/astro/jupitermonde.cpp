@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "astro/zeit.h"
+
 const std::array<JupiterMond, 4> JUPITER_MONDE = {{
     {84.55061L, 203.405863L, 5.906L, 15},   // Io
     {41.50155L, 101.291632L, 9.397L, 11},   // Europa
@@ -37,16 +39,6 @@ std::array<real, 4> MONDE_POSITION(real d) {
 }
 
 real MONATSANFANG_JD(std::int32_t jahr, int monat) {
-    real y = jahr;
-    real m = monat;
-    if (monat <= 2) {
-        y -= 1;
-        m += 12;
-    }
-    const std::int32_t a = trunc32(y / 100);
-    real b = 0;
-    if (jahr + monat / 100.0L + 1 / 10000.0L >= 1582.1005L) b = 2 - a + trunc32(a / 4.0L);
-    const real tage = int_r(30.6001L * (m + 1));
-    if (y > 0) return 1720994.5L + b + 1 + tage + int_r(365.25L * y);
-    return 1720994.5L + 1 + tage - int_r(0.75L - 365.25L * y);
+    // The day number counts from noon; day 1 starts half a day earlier.
+    return tagesnummer_aus_datum(jahr > 0 ? jahr : jahr - 1, monat, 1) - 0.5L;
 }
