@@ -1,0 +1,73 @@
+// The installation file ZV4.INI, shared by zv (reader) and setup (writer).
+// A DOS text file in code page 437; the meaning of a line is its number.
+// Lines 1-8: two personal sites (name, longitude, latitude, zone), lines
+// 9-12: printer command strings, 13: printer type, 14: display, 15-19:
+// random filler numbers, 20: a closing line. The reader uses lines 1-14.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/real.h"
+
+namespace zv4ini {
+
+// The name of the file as setup creates it; zv finds it in any case.
+constexpr std::string_view kDateiName = "ZV4.INI";
+
+// Lines 1 to 14 as stored by the reader, cut to their maximum lengths.
+struct Konfiguration {
+    std::string ORTS_NAME[3];  // index 1 and 2, max 11
+    std::string ORTS_LAENGE[3];
+    std::string ORTS_BREITE[3];
+    std::string ORTS_ZONE[3];
+    std::string DRUCKGRAFIK;    // max 3
+    std::string ZEILENABSTAND;  // max 3
+    std::string NORMABSTAND;    // max 3
+    std::string PRINTERRESET;   // max 3
+    std::string DRUCKER_ART;    // max 7
+    std::string MONITOR_ART;    // max 5
+};
+
+// Splits the bytes of a text file into lines as a DOS text reader sees
+// them: a line ends at CR LF, a lone LF or a lone CR; Ctrl-Z ends the file;
+// no line follows a final line end. At most max_lines lines are returned.
+std::vector<std::string_view> zeilen(std::string_view bytes, std::size_t max_lines);
+
+// Reads lines 1 to 14 of the file's bytes. Each line is cut to its maximum
+// length; missing lines read as empty. Returns false (defective) as soon as
+// line 2, 3, 6 or 7 is not a real number or line 4 or 8 not a 16-bit integer.
+bool lesen(std::string_view bytes, Konfiguration& out);
+
+// The printer command strings and type for a printer key 0..9 of setup
+// (4 to 7 are the 24-pin printers that share the commands of 3).
+struct Drucker {
+    std::string DRUCKGRAFIK, ZEILENABSTAND, NORMABSTAND, PRINTERRESET, DRUCKER_ART;
+};
+Drucker drucker(int taste);
+
+// Lines as setup writes them (without the line end).
+std::string name_zeile(std::string_view name);  // padded/cut to 11
+std::string laengen_zeile(real laenge);         // width 7, 2 decimals
+std::string breiten_zeile(real breite);         // width 6, 2 decimals
+std::string zonen_zeile(int zone);              // width 3
+std::string fuell_zeile(int zahl);              // width 6
+extern const std::string_view kSchlussZeile;     // line 20
+
+// Values that RETURN on every question of setup gives.
+struct Ort {
+    std::string name;
+    real laenge, breite;
+    int zone;
+};
+Ort vorgabe_ort(int nummer);  // 1 or 2
+
+// The whole file for two sites, a printer key, "Color" or "Mono " and the
+// five filler numbers; lines end in CR LF.
+std::string datei(const Ort& ort1, const Ort& ort2, int drucker_taste, std::string_view monitor,
+                  const int (&fuellzahlen)[5]);
+
+constexpr std::string_view kZeilenEnde = "\r\n";
+
+}  // namespace zv4ini

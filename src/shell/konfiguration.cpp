@@ -1,0 +1,70 @@
+#include "shell/konfiguration.h"
+
+#include <ios>
+#include <string>
+
+#include "config/datei_suche.h"
+#include "config/zv4_ini.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr int kFehlerStatus = 1;
+
+[[noreturn]] void datei_fehlt() {
+    con::clrscr();
+    con::gotoxy(3, 3);
+    con::write("Die Datei \"ZV4.INI wurde nicht gefunden."_cp);
+    con::gotoxy(3, 5);
+    con::write("Bitte führen Sie zunächst Setup.exe aus. Der ZENITHOVAR wurde beendet."_cp);
+    con::gotoxy(3, 8);
+    con::write("Um Setup zu starten, tippen Sie jetzt bitte \"Setup\" ein und drücken"_cp);
+    con::gotoxy(3, 9);
+    con::write("danach die Eingabetaste."_cp);
+    con::gotoxy(1, 15);
+    pc::exit(kFehlerStatus);
+}
+
+void uebernehmen(const zv4ini::Konfiguration& k) {
+    for (int i = 1; i <= 2; ++i) {
+        ZUSTAND.ORTS_NAME[i] = k.ORTS_NAME[i];
+        ZUSTAND.ORTS_LAENGE[i] = k.ORTS_LAENGE[i];
+        ZUSTAND.ORTS_BREITE[i] = k.ORTS_BREITE[i];
+        ZUSTAND.ORTS_ZONE[i] = k.ORTS_ZONE[i];
+    }
+    ZUSTAND.DRUCKGRAFIK = k.DRUCKGRAFIK;
+    ZUSTAND.ZEILENABSTAND = k.ZEILENABSTAND;
+    ZUSTAND.NORMABSTAND = k.NORMABSTAND;
+    ZUSTAND.PRINTERRESET = k.PRINTERRESET;
+    ZUSTAND.DRUCKER_ART = k.DRUCKER_ART;
+    ZUSTAND.MONITOR_ART = k.MONITOR_ART;
+}
+
+}  // namespace
+
+void KONFIGURATION_DEFEKT() {
+    con::clrscr();
+    con::gotoxy(6, 10);
+    con::write("Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE."_cp);
+    con::writeln();
+    con::writeln();
+    con::write("         Das Programm wurde beendet."_cp);
+    con::gotoxy(1, 20);
+    pc::exit(kFehlerStatus);
+}
+
+void KONFIGURATION_LESEN() {
+    const std::string pfad = konfig::datei_finden(zv4ini::kDateiName);
+    std::string bytes;
+    switch (pfad.empty() ? konfig::Lesen::nicht_offen : konfig::datei_lesen(pfad, bytes)) {
+        case konfig::Lesen::nicht_offen: datei_fehlt();
+        case konfig::Lesen::lesefehler: throw std::ios_base::failure("ZV4.INI");
+        case konfig::Lesen::gelesen: break;
+    }
+    zv4ini::Konfiguration k;
+    if (!zv4ini::lesen(bytes, k)) KONFIGURATION_DEFEKT();
+    uebernehmen(k);
+}
