@@ -132,6 +132,15 @@ struct Zustand {
     bool EKLIPTIK_MARKE = false;
     bool MONDPHASEN_SUCHE = false;
     real FINSTERNIS_GROESSE = 0.0;
+
+    // The object last converted: right ascension (hours) and declination
+    // (degrees), packed around the precession; after the Moon computation the
+    // Moon's. The Moon's apparent data.
+    real OBJ_REKTASZENSION = 0;
+    real OBJ_DEKLINATION = 0;
+    real MOND_HALBMESSER = 0;       // radians
+    real MONDALTER = 0;             // days
+    std::int32_t TERMINATOR = 0;    // whole degrees
     std::int16_t JAHR_GESICHERT = 0;
     real KALENDER_JAHR_GESICHERT = 0;
     real ZWEI_PI = 2 * 3.14159265358979323846264338327950288L;
