@@ -1,0 +1,201 @@
+#include "input/orts_auswahl.h"
+
+#include "input/eingabe.h"
+#include "input/maus.h"
+#include "input/ort_fragen.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr int kOhneErgebnis = -1;
+
+// One list row: number, name, latitude and longitude texts.
+std::string zeilen_text(int n) {
+    const OrtsZeile& o = ORTS_TABELLE[static_cast<std::size_t>(n)];
+    std::string nummer = n < 10 ? "0" + fmt_int(n) + "   " : n <= 25 ? fmt_int(n) + "..." : fmt_int(n) + "   ";
+    return nummer + o.name + "  " + o.breite + "   " + o.laenge;
+}
+
+// Rows von..bis, the first ones in the left column from row 8 down to
+// row 22, the rest in the right column from row 8.
+void zeilen_schreiben(int von, int bis, int links) {
+    for (int n = von; n <= bis; ++n) {
+        const int i = n - von;
+        if (i < links)
+            con::gotoxy(4, 8 + i);
+        else
+            con::gotoxy(43, 8 + i - links);
+        con::write(zeilen_text(n));
+    }
+}
+
+void fusszeile_und_koepfe() {
+    con::textcolor(7);
+    con::gotoxy(2, 25);
+    con::write("Bei Auswahl aus der Liste alle Angaben in ");
+    con::textcolor(15);
+    con::write("Zonenzeit ! ");
+    ZUSTAND.TEXTFARBE = 7;
+    con::textcolor(7);
+    con::write("( nicht Sommerzeit o.ä.)"_cp);
+    con::gotoxy(4, 7);
+    con::write("Nr   Ort          Breite     Länge"_cp);
+    con::gotoxy(43, 7);
+    con::write("Nr   Ort          Breite    Länge"_cp);
+}
+
+// The number box of a page, asked until the number is allowed.
+int nummer_fragen(int spalte, int zeile, const char* vorgabe, const char* kontext, bool (*erlaubt)(int)) {
+    Zustand& z = ZUSTAND;
+    int n = 0;
+    do {
+        con::gotoxy(spalte, zeile);
+        z.UEBERGABE_ZAHL_STRING = vorgabe;
+        z.EINGABE_KASTEN = "  [   ]   ";
+        z.BILDSCHIRM_KONTEXT = kontext;
+        z.LISTEN_MODUS = true;
+        GANZZAHL_EINGABE();
+        z.BILDSCHIRM_KONTEXT = " ";
+        n = z.INTEGER_ZAHL;
+    } while (!erlaubt(n));
+    return n;
+}
+
+// A text of the list as a number; leading blanks and a "+" are allowed.
+void uebernehmen(const std::string& text, real& wert) {
+    real x = 0;
+    if (val_real(text, x) == 0) wert = x;
+}
+
+void zeile_nehmen(int n) {
+    Zustand& z = ZUSTAND;
+    const OrtsZeile& o = ORTS_TABELLE[static_cast<std::size_t>(n)];
+    uebernehmen(o.zone, z.ZONEN_DIFFERENZ);
+    uebernehmen(o.breite, z.BREITE);
+    uebernehmen(o.laenge, z.LAENGE);
+    z.ORT_NAME = o.name;
+}
+
+void nummer_nehmen(int n) {
+    if (n == 0)
+        ORTS_EINGABE();
+    else
+        zeile_nehmen(n);
+}
+
+void seite_2() {
+    LISTEN_RAHMEN();
+    fusszeile_und_koepfe();
+    ZUSTAND.TEXTFARBE = 14;
+    con::textcolor(14);
+    zeilen_schreiben(26, 48, 15);
+    con::gotoxy(43, 19);
+    con::write("\"0\" => eigene Daten eingeben");
+    con::gotoxy(43, 21);
+    con::write("Bitte wählen Sie !          "_cp);
+    nummer_nehmen(nummer_fragen(66, 21, "10", "Stdt2", [](int n) { return n >= 0 && n <= 48; }));
+}
+
+// A row of the own-coordinates box: frame text and the shadow after it.
+void kasten_zeile(int zeile, std::string_view links, const std::string& mitte, std::string_view rechts) {
+    con::gotoxy(7, zeile);
+    con::write(links);
+    con::write(mitte);
+    con::write(rechts);
+    SCHATTEN(13);
+}
+
+}  // namespace
+
+int ORTSLISTE_NUMMER(std::string_view kontext, int spalte, int zeile) {
+    const bool links = spalte >= 4 && spalte <= 37;
+    const bool rechts = spalte >= 43 && spalte <= 76;
+    const int basis = kontext == "Stdt1" ? 0 : kontext == "Stdt2" ? 25 : kOhneErgebnis;
+    if (basis == kOhneErgebnis) return kOhneErgebnis;
+    if (links && zeile >= 8 && zeile <= 22) return basis + zeile - 7;
+    if (rechts && zeile >= 8 && zeile <= 17) return basis + zeile + 8;
+    if (rechts && zeile == 19) return 0;
+    if (rechts && zeile == 20 && basis == 0) return 99;
+    return kOhneErgebnis;
+}
+
+void ORTSLISTE_KLICK() {
+    Zustand& z = ZUSTAND;
+    MAUS_SETZEN(48, 56);
+    MAUS_ZEIGEN();
+    MausFreigabe f = MAUS_LOSGELASSEN(0);
+    z.MAUS_X = static_cast<std::int16_t>(f.x);
+    z.MAUS_Y = static_cast<std::int16_t>(f.y);
+    z.TASTE = ' ';
+    int ergebnis = kOhneErgebnis;
+    while (ergebnis == kOhneErgebnis && !con::keypressed()) {
+        f = MAUS_LOSGELASSEN(0);
+        z.MAUS_X = static_cast<std::int16_t>(f.x);
+        z.MAUS_Y = static_cast<std::int16_t>(f.y);
+        if (!IST_KLICK(f)) continue;
+        const int spalte = round_even(z.MAUS_X / 8.0L + 1);
+        const int zeile = round_even(z.MAUS_Y / 8.0L + 1);
+        ergebnis = ORTSLISTE_NUMMER(z.BILDSCHIRM_KONTEXT, spalte, zeile);
+    }
+    if (ergebnis != kOhneErgebnis) z.INTEGER_ZAHL = static_cast<std::int16_t>(ergebnis);
+    MAUS_VERSTECKEN();
+}
+
+void ORTS_AUSWAHL() {
+    Zustand& z = ZUSTAND;
+    for (int i = 1; i <= 2; ++i)
+        ORTS_TABELLE[static_cast<std::size_t>(i)] = {z.ORTS_NAME[i], z.ORTS_ZONE[i], z.ORTS_BREITE[i], z.ORTS_LAENGE[i]};
+    z.ORT_NAME.clear();
+    LISTEN_RAHMEN();
+    fusszeile_und_koepfe();
+    con::textcolor(14);
+    zeilen_schreiben(1, 25, 15);
+    con::gotoxy(46, 19);
+    con::write("\"0\"  =>   Eigene Eingaben      ");
+    con::gotoxy(46, 20);
+    con::write("99   =>   Weitere Auswahl      ");
+    con::gotoxy(46, 22);
+    con::write("Bitte wählen Sie !          "_cp);
+    const int n = nummer_fragen(69, 22, "1", "Stdt1", [](int n) { return (n >= 0 && n <= 25) || n == 99; });
+    if (n == 99)
+        seite_2();
+    else
+        nummer_nehmen(n);
+    z.LISTEN_MODUS = false;
+}
+
+void ORTS_EINGABE() {
+    Zustand& z = ZUSTAND;
+    con::textcolor(13);
+    con::textbackground(3);
+    kasten_zeile(9, " ╔"_cp, UNISTR(38, '\xCD'), "╗ "_cp);
+    for (int zeile = 10; zeile <= 20; ++zeile) kasten_zeile(zeile, " ║"_cp, UNISTR(38, ' '), "║ "_cp);
+    kasten_zeile(21, " ╚"_cp, UNISTR(38, '\xCD'), "╝ "_cp);
+    z.TEXTFARBE = 0;
+    con::textcolor(0);
+    con::gotoxy(14, 10);
+    con::write("Geographische Koordinaten :");
+    con::gotoxy(9, 22);
+    con::write(UNISTR(42, '\xDB'));
+    con::gotoxy(14, 18);
+    con::write("Eingabe in Grad und Minuten -");
+    con::gotoxy(14, 19);
+    con::write("Südliche Breite =  NEGATIV !   "_cp);
+    BREITE_FRAGEN(14, 12, 28);
+    con::gotoxy(14, 19);
+    con::write("Östliche Länge =  NEGATIV ! "_cp);
+    LAENGE_FRAGEN(14, 13, 28);
+    con::gotoxy(14, 18);
+    con::write("Eingabe in ganzen Stunden !  ");
+    con::gotoxy(14, 19);
+    con::write("z.B. Differenz MEZ zu UTC = 1");
+    ZONE_FRAGEN(14, 15, 29);
+}
+
+void LISTEN_RAHMEN() {
+    // Filled in with the frame lines of the shell.
+    con::clrscr();
+}
