@@ -1,0 +1,208 @@
+#include "astro/mond.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "astro/winkel.h"
+#include "astro/zeit.h"
+#include "shell/zustand.h"
+
+namespace {
+
+// One periodic term: coefficient times the sine (cosine for the parallax)
+// of kD*D + kF*F + kM*M1 + kM'*M'1; with_e: the coefficient is multiplied by
+// the eccentricity factor E.
+struct Term {
+    real koeffizient;
+    std::int8_t k_d, k_f, k_m, k_ms;
+    bool mit_e;
+};
+
+constexpr std::array<Term, 20> kLaenge = {{
+    {0.022235L, 2, 0, 0, -1, false},      {0.011484L, 2, 0, 0, 0, false},
+    {-0.0032463L, 0, 0, 1, 0, true},      {-0.0019897L, 0, 2, 0, 0, false},
+    {-0.0010297L, -2, 0, 0, 2, false},    {0.00099484L, 2, 0, -1, -1, true},
+    {0.00092502L, 2, 0, 0, 1, false},     {0.00080285L, 2, 0, -1, 0, true},
+    {0.00071558L, 0, 0, -1, 1, true},     {-0.00061087L, 1, 0, 0, 0, false},
+    {-0.0005236L, 0, 0, 1, 1, true},      {-0.0002618L, -2, 2, 0, 0, false},
+    {-0.00022689L, 0, 2, 0, 1, false},    {-0.00019199L, 0, 2, 0, -1, false},
+    {0.00019199L, 4, 0, 0, -1, false},    {0.00015708L, 4, 0, 0, -2, false},
+    {-0.00013963L, 2, 0, 1, -1, true},    {-0.00012217L, 2, 0, 1, 0, true},
+    {0.000087266L, -1, 0, 0, 1, false},   {0.000087266L, 1, 0, 1, 0, true},
+}};
+
+constexpr std::array<Term, 11> kBreite = {{
+    {0.0895L, 0, 1, 0, 0, false},       {0.0049044L, 0, 1, 0, 1, false},
+    {0.004852L, 0, -1, 0, 1, false},    {0.0030194L, 2, -1, 0, 0, false},
+    {0.00095993L, 2, 1, 0, -1, false},  {0.00080285L, 2, -1, 0, -1, false},
+    {0.00057596L, 2, 1, 0, 0, false},   {0.00029671L, 0, 1, 0, 2, false},
+    {0.00015708L, 2, -1, 0, 1, false},  {0.00015708L, 0, -1, 0, 2, false},
+    {0.00013963L, 2, -1, -1, 0, true},
+}};
+
+constexpr std::array<Term, 3> kParallaxe = {{
+    {0.000165806279L, 2, 0, 0, -1, false},
+    {0.000136135682L, 2, 0, 0, 0, false},
+    {0.0000488692191L, 0, 0, 0, 2, false},
+}};
+
+struct Argumente4 {
+    real d, f, m, ms, e;
+    real winkel(const Term& t) const { return t.k_d * d + t.k_f * f + t.k_m * m + t.k_ms * ms; }
+    // The coefficient with E applied afresh, always from the table value.
+    real koeffizient(const Term& t) const { return t.mit_e ? t.koeffizient * e : t.koeffizient; }
+};
+
+template <std::size_t N>
+real sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a) {
+    real summe = 0;
+    for (const Term& t : terme) summe += a.koeffizient(t) * std::sin(a.winkel(t));
+    return summe;
+}
+
+template <std::size_t N>
+real kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a) {
+    real summe = 0;
+    for (const Term& t : terme) summe += a.koeffizient(t) * std::cos(a.winkel(t));
+    return summe;
+}
+
+// Time argument of the eclipse check, with its own Delta-T slope.
+real zeitargument_finsternis(real jd) {
+    const real t = (jd - 2415020) / 36525;
+    const real delta_t = 0.0003L + 0.00084L * t + 0.0003467L * t * t;
+    return t + delta_t / 36525;
+}
+
+// Moon and Sun in right ascension and declination (radians) for the eclipse
+// check, with the Moon's parallax and semidiameter.
+struct Gegenschein {
+    MondArgumente arg;
+    Aequatorial mond;
+    Aequatorial sonne;
+    real parallaxe;
+    real halbmesser;
+};
+
+Gegenschein gegenschein(real t) {
+    Gegenschein g;
+    g.arg = MOND_ARGUMENTE(t);
+    const MondOrt ort = mond_ort(g.arg);
+    g.parallaxe = ort.parallaxe;
+    g.halbmesser = 0.27247L * ort.parallaxe;
+    g.mond = EKLIPTIK_ZU_AEQUATOR(ort.laenge, ort.breite, ZUSTAND.SCHIEFE);
+    g.sonne = EKLIPTIK_ZU_AEQUATOR(g.arg.laenge_sonne, 0, ZUSTAND.SCHIEFE);
+    return g;
+}
+
+}  // namespace
+
+MondArgumente MOND_ARGUMENTE(real t) {
+    const real t2 = t * t, t3 = t2 * t;
+    MondArgumente a;
+    a.l_strich = 4.71989391L + 8399.70917L * t - 1.97745805e-05L * t2 + 3.31612559e-08L * t3;
+    a.m_strich = 5.16791993L + 8328.69113L * t + 0.000160430665L * t2 + 2.51327413e-07L * t3;
+    a.knoten = 4.52354437L - 33.7571462L * t + 3.6267942e-05L * t2 + 3.83972437e-08L * t3;
+    a.e_faktor = 1 - 0.002495L * t - 7.52e-06L * t2;
+    const real a1 = 0.89360858L + 0.35255651L * t;
+    const real a2 = 6.04861308L + 2.31901899L * t - 0.000160099053L * t2;
+    const real a3 = 4.80052812L - 0.0401425729L * t;
+    a.l_sonne = 4.88168594L + 628.331953L * t + 5.28834765e-06L * t2;
+    a.m_sonne = 6.25665633L + 628.301948L * t - 2.61799389e-06L * t2 - 5.75958655e-08L * t3;
+    a.e_sonne = 0.01675L - 4.18e-05L * t - 1.3e-07L * t2;
+    const real e = a.e_sonne, m = a.m_sonne;
+    a.laenge_sonne = a.l_sonne + 1.9999728L * e * std::sin(m) + 1.25000481L * e * e * std::sin(2 * m) +
+                     e * e * e * (1.08332587L * std::sin(3 * m) - 0.24993115L * std::sin(m));
+    const real s1 = std::sin(a1), s2 = std::sin(a2), sk = std::sin(a.knoten);
+    a.l_zwei_strich = a.l_strich + 6.9813e-05L * s2 + 3.4907e-05L * sk;
+    a.d = (a.l_strich - a.l_sonne) + 3.4907e-05L * s1 + 6.9813e-05L * s2 + 3.4907e-05L * sk;
+    a.f = (a.l_strich - a.knoten) + 6.9813e-05L * s2 - 0.00043633L * sk - 6.9813e-05L * std::sin(a.knoten + a3);
+    a.m1 = m - 3.4907e-05L * s1;
+    a.m_strich1 = a.m_strich + 1.7453e-05L * s1 + 6.9813e-05L * s2 + 5.236e-05L * sk;
+    const real ms = a.m_strich1;
+    a.mittelpunkt = 0.10978L * std::sin(ms) + 0.0036652L * std::sin(2 * ms) + 0.00017453L * std::sin(3 * ms);
+    return a;
+}
+
+MondOrt mond_ort(const MondArgumente& a) {
+    const real parallaxe0 = 0.0165945905L + 0.000904080553L * std::cos(a.m_strich1);
+    const Argumente4 w{ohne_umlaeufe(a.d), ohne_umlaeufe(a.f), ohne_umlaeufe(a.m1), ohne_umlaeufe(a.m_strich1),
+                       a.e_faktor};
+    return {ohne_umlaeufe(a.l_zwei_strich + a.mittelpunkt + sinus_reihe(kLaenge, w)), sinus_reihe(kBreite, w),
+            parallaxe0 + kosinus_reihe(kParallaxe, w)};
+}
+
+void MOND_BERECHNEN() {
+    Zustand& z = ZUSTAND;
+    const MondArgumente a = MOND_ARGUMENTE(z.ZEIT_T);
+    const MondOrt ort = mond_ort(a);
+
+    real elongation = ohne_umlaeufe(ort.laenge - a.laenge_sonne);
+    if (elongation < 0) elongation += VOLLKREIS;
+    z.MONDALTER = elongation / 0.21277L;
+    z.TERMINATOR = round_even(12.191L * z.MONDALTER);
+    z.MOND_HALBMESSER = 0.2725L * ort.parallaxe;
+
+    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(ort.laenge, ort.breite, z.SCHIEFE);
+    z.OBJ_REKTASZENSION = RAD_ZU_STUNDEN * q.alpha;
+    z.OBJ_DEKLINATION = RAD_ZU_GRAD * q.delta;
+    z.REKTASZENSION[10] = z.OBJ_REKTASZENSION;
+    z.DEKLINATION[10] = z.OBJ_DEKLINATION;
+}
+
+real FINSTERNIS_PRUEFEN(real jd) {
+    Zustand& z = ZUSTAND;
+    const real zeit_t = z.ZEIT_T, delta_t = z.DELTA_T, schiefe = z.SCHIEFE;
+    z.MONDPHASEN_SUCHE = true;
+
+    // To the opposition in right ascension; the Moon gains 0.21277309 rad a
+    // day on the Sun. A bound on the passes keeps a pathological input from
+    // hanging; the iteration converges within a few.
+    real versatz = 0;
+    real t = zeitargument_finsternis(jd);
+    real t_vorher = 0;
+    Gegenschein g{};
+    for (int durchgang = 0; durchgang < 100; ++durchgang) {
+        g = gegenschein(t);
+        real q = g.sonne.alpha - g.mond.alpha;
+        if (q > 0) q -= VOLLKREIS;
+        versatz += (q + KREISZAHL) / 0.21277309L;
+        t = zeitargument_finsternis(versatz + jd);
+        const real r = std::fabs(t_vorher / t - 1);
+        t_vorher = t;
+        z.ZEIT_T = t;
+        SCHIEFE_BERECHNEN();
+        if (r < 1e-08L) break;
+    }
+
+    // The Sun's distance, parallax and semidiameter at the opposition.
+    const real e = g.arg.e_sonne, m = g.arg.m_sonne;
+    const real abstand = 1 - e * std::cos(m) + 0.5L * e * e * (1 - std::cos(2 * m)) -
+                         0.375L * e * e * e * (std::cos(3 * m) - std::cos(m));
+    const real parallaxe_sonne = 4.259e-05L / abstand;
+    const real halbmesser_sonne = 0.00466L / abstand;
+
+    // Hourly motions from the positions two hours later.
+    t += 2.2815423226100845e-06L;
+    z.ZEIT_T = t;
+    SCHIEFE_BERECHNEN();
+    const Gegenschein g2 = gegenschein(t);
+    const real da_mond = 0.5L * (g2.mond.alpha - g.mond.alpha);
+    const real dd_mond = 0.5L * (g2.mond.delta - g.mond.delta);
+    const real da_sonne = 0.5L * (g2.sonne.alpha - g.sonne.alpha);
+    const real dd_sonne = 0.5L * (g2.sonne.delta - g.sonne.delta);
+
+    // Umbra, least distance of the Moon's centre from the shadow axis, magnitude.
+    const real umbra = 1.02L * (g.parallaxe + parallaxe_sonne - halbmesser_sonne);
+    const real bahnwinkel = arktan_quotient(-(dd_mond + dd_sonne), (da_mond - da_sonne) * std::cos(g.sonne.delta));
+    const real abstand_min = std::fabs(std::cos(bahnwinkel) * (g.sonne.delta + g.mond.delta));
+    const real groesse = (g.halbmesser + umbra - abstand_min) / (2 * g.halbmesser);
+
+    z.ZEIT_T = zeit_t;
+    z.DELTA_T = delta_t;
+    z.SCHIEFE = schiefe;
+    z.MONDPHASEN_SUCHE = false;
+    if (groesse > 0) z.FINSTERNIS_GROESSE = groesse;
+    return groesse;
+}

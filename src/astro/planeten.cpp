@@ -1,0 +1,238 @@
+#include "astro/planeten.h"
+
+#include <cmath>
+
+#include "astro/mond.h"
+#include "astro/winkel.h"
+#include "astro/zeit.h"
+#include "shell/zustand.h"
+
+namespace {
+
+// c0 + c1 t + c2 t^2 + c3 t^3.
+struct Polynom {
+    real c0, c1 = 0, c2 = 0, c3 = 0;
+    real wert(real t, real t2, real t3) const { return c0 + c1 * t + c2 * t2 + c3 * t3; }
+};
+
+struct Elementzeile {
+    Polynom l, m, e;
+    real a;
+    Polynom i, knoten;
+};
+
+// Mean elements of date, index 1 Sun (the Earth-Sun relation) .. 9 Pluto.
+const Elementzeile kElemente[10] = {
+    {{0}, {0}, {0}, 0, {0}, {0}},
+    {{4.88168594L, 628.331953L, 5.28834765e-06L},
+     {6.25665633L, 628.301948L, -2.61799389e-06L, -5.7596e-08L},
+     {0.01675L, -4.18e-05L, -1.3e-07L},
+     1,
+     {0},
+     {0}},
+    {{3.10982767L, 2608.81469L, 5.25344106e-06L},
+     {1.78512276L, 2608.78754L, 1.22173048e-07L},
+     {0.20561L, 2.046e-05L, -3e-08L},
+     0.3871L,
+     {0.122173048L, 3.31612559e-05L, -3.14159266e-07L},
+     {0.822922745L, 0.0206856424L, 3.03687291e-06L}},
+    {{5.9824651L, 1021.35293L, 5.4105207e-06L},
+     {3.71057L, 1021.32835L, 2.24449343e-05L},
+     {0.00682L, -4.77e-05L, 9e-08L},
+     0.72333L,
+     {0.0591666618L, 1.74532926e-05L, -1.74532926e-08L},
+     {1.32261051L, 0.015706218L, 7.15584995e-06L}},
+    {{5.12673016L, 334.085612L, 5.42797399e-06L},
+     {5.57667605L, 334.053486L, 3.15904596e-06L},
+     {0.09331L, 9.21e-05L, -8e-08L},
+     1.52369L,
+     {0.0322885913L, -1.22173048e-05L, 2.26892804e-07L},
+     {0.851546145L, 0.0134564886L, -1.74532926e-08L, -9.25024507e-08L}},
+    {{4.1547563L, 52.9934672L, 5.84685301e-06L, -2.96705974e-08L},
+     {3.93275042L, 52.9653673L, -1.26012772e-05L},
+     {0.04833L, 0.0001642L, -4.7e-07L, -1.7e-09L},
+     5.20256L,
+     {0.0228638133L, -9.94837677e-05L, 6.98131703e-08L},
+     {1.73555541L, 0.0176365521L, 6.14355899e-06L, -1.48352987e-07L}},
+    {{4.65234967L, 21.3542763L, 5.67232009e-06L, -1.01229097e-07L},
+     {3.06252925L, 21.3200957L, -8.76155287e-06L},
+     {0.05589L, -0.0003455L, -7.3e-07L, 7e-10L},
+     9.55475L,
+     {0.0434586985L, -6.8067841e-05L, -2.61799389e-07L},
+     {1.96855687L, 0.0152402151L, -2.6529004e-06L, -9.25024507e-08L}},
+    {{-2.02050918L, 7.47791003L},
+     {1.31243184L, 7.46956782L},
+     {0.0470463L, 0.000272L},
+     19.18228L,
+     {0.0134865474L, 9.696e-06L},
+     {1.282641483L, 0.0089109L}},
+    {{1.582066306L, 3.67377748L},
+     {0.818535663L, 3.65845252L},
+     {0.0085285L, 7.7e-05L},
+     30.05708L,
+     {0.0310507776L, -0.000155L},
+     {2.28077494L, 0.0192277L}},
+    {{1.632274L, 2.536819L}, {-2.259806L, 2.536819L}, {0.25L}, 39.88L, {0.2996L}, {1.9152L}},
+};
+
+// Long-period correction of Jupiter and Saturn: 51 entries, one per century
+// from -2000 to 3000, each the century value and the mid-century value as a
+// sign and two digits in tenths of a degree. The mid-century value of the
+// last entry (3050) is never reached.
+constexpr const char* kKorrekturJupiter =
+    "+00+01+02+01+01-01-02-03-04-05-06-06-05-04-03-02-01+01+02+03"
+    "+03+03+02+01+00-02-03-04-04-05-05-04-03-02-01+01+02+03+03+03"
+    "+03+03+01+00-01-03-03-04-04-03-03-02-01+01+02+03+03+04+03+03"
+    "+02+01+00-02-03-03-03-03-03-02-01+00+01+02+03+03+03+03+02+02"
+    "+01-01-02-03-03-03-03-03-02-01+00+01+02+03+03+03+03+02+01+00"
+    "-01+00";
+constexpr const char* kKorrekturSaturn =
+    "-07-07-06-04-01+02+05+08+10+12+12+11+09+07+04+01-02-04-06-07"
+    "-08-06-05-02+01+04+07+09+10+10+10+08+05+03+00-03-05-07-08-08"
+    "-07-05-03+00+03+06+08+09+08+08+06+04+01-02-05-07-08-09-08-07"
+    "-05-02+01+04+06+08+08+08+07+05+03+00-03-05-07-08-08-07-06-04"
+    "-01+02+04+06+08+08+07+06+04+02-01-03-05-07-08-08-07-05-03+00"
+    "+02+00";
+
+// Value number n (0 = -2000, 1 = -1950, ...) of a correction table, degrees.
+real korrekturwert(const char* tabelle, int n) {
+    const char* p = tabelle + 3 * n;
+    const int zehntel = (p[1] - '0') * 10 + (p[2] - '0');
+    return (p[0] == '-' ? -zehntel : zehntel) / 10.0L;
+}
+
+std::int32_t astronomisches_jahr() { return ZUSTAND.JAHR < 0 ? ZUSTAND.JAHR + 1 : ZUSTAND.JAHR; }
+
+enum class Umfang { alles, ohne_helligkeit, nur_koordinaten };
+
+// Magnitude of planet k at heliocentric distance r and distance delta with
+// the phase angle i; the elements feed Saturn's ring term.
+real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real u, std::int32_t jahr) {
+    const real g = 5 * std::log(r * delta) / 2.3025851L;
+    switch (k) {
+        case 2: {
+            const real x = i - 0.8727L;
+            return 1.16L + g + 1.626L * x + 0.3358L * x * x;
+        }
+        case 3: return -4 + g + 0.75745L * i + 0.07988L * i * i * i;
+        case 4: return -1.3L + g + 0.85142L * i;
+        case 5: return -8.93L + g;
+        case 6: {
+            // Ring tilt towards the Earth.
+            const real y2 = jahr - 2000;
+            const real n = 3.02989158L + 0.12217305L * y2 / 500;
+            const real j = 0.46739917L + 0.00067893L * y2 / 500;
+            const real s = std::sin(el.knoten + u - n) * std::sin(j);
+            return -8.68L + g + 2.521L * i - 2.6L * std::fabs(s) + 1.25L * s * s;
+        }
+        case 7: return 5.5L;
+        case 8: return 7.85L;
+        default: return 14.9L;
+    }
+}
+
+void koordinaten_speichern(int k, real lambda, real beta) {
+    Zustand& z = ZUSTAND;
+    z.EKL_LAENGE[k] = lambda;
+    z.EKL_BREITE[k] = beta;
+    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(lambda, beta, z.SCHIEFE);
+    z.REKTASZENSION[k] = RAD_ZU_STUNDEN * q.alpha;
+    z.DEKLINATION[k] = RAD_ZU_GRAD * q.delta;
+}
+
+void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr) {
+    Zustand& z = ZUSTAND;
+    const Bahnelemente el = bahnelemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, jahr);
+    const real e = el.exzentrizitaet, m = el.mittl_anomalie, a = el.halbachse;
+    const real sm = std::sin(m), cm = std::cos(m);
+    const real mittelpunkt = 1.99997279L * e * sm + 1.25000481L * e * e * std::sin(2 * m) +
+                             e * e * e * (1.08332587L * std::sin(3 * m) - 0.249931149L * sm);
+    const real radius = a * (1 - e * cm + 0.5L * e * e * (1 - std::cos(2 * m))) -
+                        0.375L * a * e * e * e * (std::cos(3 * m) - cm);
+
+    if (k == 1) {
+        const real laenge = el.mittl_laenge + mittelpunkt;
+        z.SONNEN_LAENGE = laenge;
+        z.SONNEN_ABSTAND = radius;
+        z.ENTFERNUNG[1] = radius;
+        z.PHASENWINKEL[1] = 0;
+        z.ELONGATION[1] = 0;
+        if (umfang != Umfang::nur_koordinaten) z.HALBMESSER[1] = HALBMESSER_1AE[1] / radius;
+        if (umfang == Umfang::alles) z.HELLIGKEIT[1] = -26.78L;
+        koordinaten_speichern(1, laenge, 0);
+        return;
+    }
+
+    // Geocentric position in the plane that contains the node line.
+    const real knoten = el.knoten;
+    const real u = el.mittl_laenge + mittelpunkt - knoten;
+    const real sonne = z.SONNEN_LAENGE - knoten;
+    const real R = z.SONNEN_ABSTAND;
+    const real ci = std::cos(el.neigung), si = std::sin(el.neigung);
+    const real su = std::sin(u);
+    const real y = R * std::sin(sonne) + radius * ci * su;
+    const real x = R * std::cos(sonne) + radius * std::cos(u);
+    real lambda_strich = arktan_quotient(y, x);
+    if (x < 0) lambda_strich += KREISZAHL;
+    const real lambda = lambda_strich + knoten;
+    const real senkrecht = radius * si * su;  // distance from the ecliptic
+    // For y = 0 the quotient sin(lambda')/y tends to 1/sqrt(x^2 + y^2).
+    const real beta = y != 0 ? std::atan(std::sin(lambda - knoten) * senkrecht / y)
+                             : arktan_quotient(senkrecht, std::fabs(x));
+    koordinaten_speichern(k, lambda, beta);
+    if (umfang == Umfang::nur_koordinaten) return;
+
+    const real cb = std::cos(beta);
+    // For x = 0 the distance is the limit sqrt(x^2 + y^2) / cos(beta).
+    real delta = x != 0 ? x / (cb * std::cos(lambda - knoten)) : std::fabs(y) / cb;
+    if (delta < 0) delta = std::fabs(delta);
+    z.ENTFERNUNG[k] = delta;
+    z.PHASENWINKEL[k] = arkus_kosinus((delta * delta + radius * radius - R * R) / (2 * radius * delta));
+    z.ELONGATION[k] = arkus_kosinus(std::cos(z.SONNEN_LAENGE - lambda) * cb);
+    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, z.PHASENWINKEL[k], el, u, jahr);
+    z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / delta;
+}
+
+void positionen(Umfang umfang) {
+    Zustand& z = ZUSTAND;
+    MOND_BERECHNEN();
+    z.ZEIT_T2 = z.ZEIT_T * z.ZEIT_T;
+    z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
+    const std::int16_t objekt = z.OBJEKT_NR;
+    const std::int32_t jahr = astronomisches_jahr();
+    // The Sun first: the planets need its longitude and distance.
+    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jahr);
+    z.OBJEKT_NR = objekt;
+    z.POSITIONEN_GUELTIG = true;
+}
+
+}  // namespace
+
+real langperiodische_korrektur(int k, std::int32_t jahr) {
+    if ((k != 5 && k != 6) || jahr < -2000 || jahr > 3000) return 0;
+    const char* tabelle = k == 5 ? kKorrekturJupiter : kKorrekturSaturn;
+    const std::int32_t yy = jahr + 2000;
+    const int n = trunc32(yy / 100.0L);
+    const real f = yy / 100.0L - n;
+    const real jahrhundert = korrekturwert(tabelle, 2 * n);
+    const real mitte = korrekturwert(tabelle, 2 * n + 1);
+    if (f < 0.5L) return jahrhundert + (mitte - jahrhundert) * 2 * f;
+    return mitte + (korrekturwert(tabelle, 2 * n + 2) - mitte) * 2 * (f - 0.5L);
+}
+
+Bahnelemente bahnelemente(int k, real t, real t2, real t3, std::int32_t jahr) {
+    const Elementzeile& z = kElemente[k];
+    Bahnelemente el{z.l.wert(t, t2, t3), z.m.wert(t, t2, t3), z.e.wert(t, t2, t3),
+                    z.a,                 z.i.wert(t, t2, t3), z.knoten.wert(t, t2, t3)};
+    if (k == 5 || k == 6) el.mittl_laenge += 0.01745329L * langperiodische_korrektur(k, jahr);
+    return el;
+}
+
+void POSITIONEN_BERECHNEN() { positionen(Umfang::alles); }
+
+void POSITIONEN_KARTE() { positionen(Umfang::ohne_helligkeit); }
+
+void POSITIONEN_RADEK() {
+    ZEITARGUMENT_AUS_JD();
+    positionen(Umfang::nur_koordinaten);
+}
