@@ -1,6 +1,4 @@
 #include "platform/machine.h"
+#include "shell/hauptprogramm.h"
 
-int main(int argc, char** argv) {
-    pc::start(argc, argv, "ZENITHOVAR");
-    pc::exit(0);
-}
+int main(int argc, char** argv) { HAUPTPROGRAMM(pc::start(argc, argv, "ZENITHOVAR")); }

@@ -1,0 +1,191 @@
+#include "shell/hauptmenue.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "astro/planeten.h"
+#include "astro/zeit.h"
+#include "input/eingabe.h"
+#include "input/fehler_klick.h"
+#include "input/maus.h"
+#include "input/zeitpunkt_zeile.h"
+#include "output/klick_leser.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "platform/number_text.h"
+#include "shell/bildschirm.h"
+#include "shell/koerper_namen.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr unsigned char kEsc = 27;
+constexpr unsigned char kKeineTaste = 252;  // a value no key produces
+
+void schreibe(int spalte, int zeile, std::string_view text) {
+    con::gotoxy(spalte, zeile);
+    con::write(text);
+}
+
+void farbe(int f) { con::textcolor(f); }
+
+bool enthaelt(std::string_view tasten, unsigned char t) {
+    return t != 0 && tasten.find(static_cast<char>(t)) != std::string_view::npos;
+}
+
+// The key of the menu, clicked or typed, in upper case.
+unsigned char menue_taste_lesen() {
+    if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
+    ZUSTAND.BILDSCHIRM_KONTEXT = "Haupt";
+    TEXT_KLICK_LESER();
+    return ZUSTAND.MENUE_TASTE;
+}
+
+unsigned char ende_taste_lesen() {
+    if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
+    ZUSTAND.BILDSCHIRM_KONTEXT = "Ende ";
+    TEXT_KLICK_LESER();
+    return ZUSTAND.TASTE;
+}
+
+void taste_waehlen() {
+    Zustand& z = ZUSTAND;
+    do {
+        z.ABBRUCH = false;
+        z.PRAEZESSION = false;
+        con::gotoxy(67, 19);
+        z.EINGABE_KASTEN = "  [   ]   ";
+        z.MENUE_TASTE = menue_taste_lesen();
+        if (!enthaelt("123456789MASEPKJNQF", z.MENUE_TASTE)) FEHLER_KLICK();
+    } while (z.MENUE_TASTE != kEsc && !enthaelt("123456789AEFJKMNPQS", z.MENUE_TASTE));
+    con::gotoxy(70, 19);
+    con::write("[ ");
+    con::write(static_cast<char>(z.MENUE_TASTE));
+    con::write(" ]  ");
+}
+
+// Every view starts with neutral chart scales.
+void massstaebe_zuruecksetzen() {
+    Zustand& z = ZUSTAND;
+    z.EKLIPTIK_FAKTOR = 1.0;
+    z.MASSSTAB = 1;
+    z.PIXEL_MASSSTAB = 1.0;
+    z.HOEHEN_MASSSTAB = 1.0;
+    z.POLAR_MASSSTAB = 0.0;
+}
+
+void ansicht_starten(unsigned char taste) {
+    const auto eintrag = std::find_if(MENUE_ANSICHTEN.begin(), MENUE_ANSICHTEN.end(),
+                                      [taste](const MenueAnsicht& a) { return a.taste == taste; });
+    if (eintrag == MENUE_ANSICHTEN.end()) return;
+    ZUSTAND.OBJEKT_NR = eintrag->objekt_nr;
+    eintrag->ansicht();
+}
+
+// True when the user confirms the quit question.
+bool beenden_bestaetigt() {
+    BEENDEN_FRAGE();
+    unsigned char antwort;
+    do antwort = ende_taste_lesen();
+    while (antwort != 'J' && antwort != 'N');
+    ZUSTAND.ENDE_TASTE = antwort;
+    return antwort == 'J';
+}
+
+}  // namespace
+
+void FARBE_UMSCHALTEN() { ZUSTAND.FARBE_AN = !ZUSTAND.FARBE_AN; }
+
+void MENUE_ZEIGEN() {
+    Zustand& z = ZUSTAND;
+    farbe(14);
+    con::textbackground(z.HINTERGRUND);
+    CURSOR_AUS();
+    con::clrscr();
+    BILDSCHIRM_RAHMEN();
+    ZEITPUNKT_ZEILE();
+
+    farbe(15);
+    schreibe(6, 7, "Datenblatt für :"_cp);
+    farbe(14);
+    for (int k = 1; k <= 9; ++k) {
+        con::gotoxy(2, 8 + k);
+        con::write(std::string(4, ' ') + KOERPER_NAMEN[k] + "       =      " + fmt_int(k, 2));
+    }
+    schreibe(6, 18, "Mond             =       M");
+    schreibe(6, 19, "Ausgewählte Sterne   =   A"_cp);
+    farbe(15);
+    schreibe(41, 7, "Graphische Darstellungen  :");
+    farbe(14);
+    schreibe(41, 9, "Stellung der Planeten     =    S");
+    schreibe(41, 10, "Bahn der Jupiter-Monde    =    J");
+    schreibe(41, 11, "Grafik der Ekliptik       =    E");
+    schreibe(41, 12, "Astronomischer Kalender   =    K");
+    schreibe(41, 13, "Planetarium               =    P");
+    farbe(11);
+    schreibe(41, 15, "Farbe an/aus              =    F");
+    farbe(15);
+    if (z.FARBE_AN)
+        schreibe(47, 15, "an");
+    else
+        schreibe(50, 15, "aus");
+    farbe(11);
+    schreibe(41, 16, "Neues Datum, neuer Ort    =    N");
+    schreibe(41, 17, "Ende                      =    Q");
+    z.TEXTFARBE = 15;
+    farbe(15);
+    schreibe(41, 19, "Ihre Auswahl       :         [   ]   ");
+    farbe(12 + con::BLINK);
+    schreibe(70, 19, "[   ]   ");
+    farbe(z.TEXTFARBE);
+}
+
+void HAUPTMENUE() {
+    Zustand& z = ZUSTAND;
+    do {
+        if (z.MONITOR_ART == "Color") z.HINTERGRUND = 1;
+        z.MENUE_TASTE = kKeineTaste;
+        z.TASTE = kKeineTaste;
+        MENUE_ZEIGEN();
+        if (!z.POSITIONEN_GUELTIG) POSITIONEN_BERECHNEN();
+        z.SONNEN_REKTASZENSION = z.REKTASZENSION[1];
+        z.SONNEN_DEKLINATION = z.DEKLINATION[1];
+        DATUM_AUS_TAGESNUMMER();
+        z.OBJEKT_NR = -1;
+        TASTATUR_LEEREN();
+
+        taste_waehlen();
+        massstaebe_zuruecksetzen();
+        z.KALENDER_JAHR_GESICHERT = z.KALENDER_JAHR;
+        z.JAHR_GESICHERT = z.JAHR;
+        if (z.MAUS_DA) MAUS_VERSTECKEN();
+        ansicht_starten(z.MENUE_TASTE);
+        z.KALENDER_JAHR = z.KALENDER_JAHR_GESICHERT;
+        z.JAHR = z.JAHR_GESICHERT;
+    } while (!enthaelt("QN", z.MENUE_TASTE) && z.MENUE_TASTE != kEsc);
+
+    z.BEENDEN = z.MENUE_TASTE != 'N' && beenden_bestaetigt();
+    if (!z.BEENDEN) return;
+    CURSOR_EIN();
+    con::clrscr();
+    pc::exit(0);
+}
+
+void BEENDEN_FRAGE() {
+    const std::string doppelt(35, "═"_cp[0]);
+    con::textbackground(12);
+    schreibe(25, 12, std::string(" ╔"_cp) + doppelt + std::string("╗ "_cp));
+    schreibe(25, 13, " ║"_cp);
+    con::write("    Wirklich beenden  J / N  ?     ");
+    farbe(15);
+    con::write("║ "_cp);
+    SCHATTEN(15);
+    schreibe(25, 14, std::string(" ╚"_cp) + doppelt + std::string("╝ "_cp));
+    SCHATTEN(15);
+    con::textbackground(0);
+    schreibe(27, 15, std::string(39, ' '));
+    con::textbackground(ZUSTAND.HINTERGRUND);
+    con::gotoxy(57, 13);
+    ZUSTAND.TEXTFARBE = 14;
+}

@@ -1,0 +1,14 @@
+// The body of zv: the start-up, then the loop of moment input and main menu.
+#pragma once
+#include <string>
+#include <vector>
+
+// The program's own command-line arguments, without the emulator's options.
+extern std::vector<std::string> PROGRAMM_ARGUMENTE;
+
+// The system date and clock time as the defaults of the input screen:
+// JAHR, MONAT, KALENDER_TAG and ZEIT (hours + minutes / 100).
+void ZEIT_VOM_SYSTEM();
+
+// Starts everything up and runs until the user quits; does not return.
+[[noreturn]] void HAUPTPROGRAMM(std::vector<std::string> argumente);

@@ -1,0 +1,60 @@
+#include "shell/sterndatei.h"
+
+#include <fstream>
+
+#include "config/datei_suche.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "shell/bildschirm.h"
+
+namespace {
+
+// A missing catalogue is an error stop, even when the user asks for it.
+constexpr int kFehlerStatus = 1;
+
+bool sterndatei_lesbar() {
+    const std::string pfad = konfig::datei_finden("sterne.dat");
+    return !pfad.empty() && std::ifstream(pfad, std::ios::binary).is_open();
+}
+
+void schreibe(int spalte, int zeile, std::string_view text) {
+    con::gotoxy(spalte, zeile);
+    con::write(text);
+}
+
+void meldung() {
+    con::textcolor(14);
+    schreibe(10, 6, "Die Datei Sterne.dat wurde nicht gefunden."_cp);
+    schreibe(5, 8, "Wenn Sie den ZENITHOVAR von einem Disketten-Laufwerk gestartet"_cp);
+    schreibe(5, 9, "haben, legen Sie jetzt bitte die Daten-Diskette in dieses Lauf-"_cp);
+    schreibe(5, 10, "werk und drücken danach <RETURN> !"_cp);
+    schreibe(5, 12, "Wenn Sie mit einer Festplatte arbeiten, sorgen Sie bitte dafür,"_cp);
+    schreibe(5, 13, "daß sich die Dateien ZV.EXE und STERNE.DAT zusammen im aktuellen"_cp);
+    schreibe(5, 14, "Verzeichnis befinden. In diesem Fall beenden Sie das Programm"_cp);
+    schreibe(5, 15, "jetzt, kopieren die beiden Dateien in ein Unterverzeichnis Ihrer"_cp);
+    schreibe(5, 16, "Festplatte und starten dann den ZENITHOVAR neu !"_cp);
+    con::textcolor(15);
+    schreibe(5, 22, "Weiter = <RETURN>                         Beenden = \"Q\""_cp);
+}
+
+}  // namespace
+
+void STERNDATEI_PRUEFEN() {
+    if (sterndatei_lesbar()) return;
+    // The screen is cleared before the background turns red, so only the
+    // text stands on red until the message is shown a second time.
+    con::clrscr();
+    con::textbackground(4);
+    meldung();
+    for (;;) {
+        unsigned char taste;
+        do taste = TASTE_GROSS();
+        while (taste != 13 && taste != 'Q');
+        const bool lesbar = sterndatei_lesbar();
+        if (taste == 'Q') pc::exit(kFehlerStatus);
+        if (lesbar) return;
+        con::clrscr();
+        meldung();
+    }
+}
