@@ -14,8 +14,8 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/graph.h"
 #include "platform/machine.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 // The program's own code lies between these two linker symbols; code
@@ -34,11 +34,6 @@ volatile sig_atomic_t schon_im_fehler = 0;
 void nicht_zweimal() {
     if (schon_im_fehler) std::_Exit(kFehlerStatus);
     schon_im_fehler = 1;
-}
-
-void text_modus() {
-    gr::restorecrtmode();
-    ZUSTAND.GRAFIK_AKTIV = false;
 }
 
 bool im_programm(std::uintptr_t adresse) {
@@ -140,17 +135,23 @@ void FEHLER_HANDLER_SETZEN() {
     signale_setzen();
     pc::set_fault_handler(fehler_ausloesen);
 
-    con::set_cursor_shape(0x2000);
-    con::keyboard_flush();
+    CURSOR_AUS();
+    TASTATUR_LEEREN();
     ZUSTAND.HINTERGRUND = ZUSTAND.MONITOR_ART == "Color" ? 1 : 0;
     con::textbackground(ZUSTAND.HINTERGRUND);
-    con::keyboard_flush();
+    TASTATUR_LEEREN();
     ZUSTAND.STERN_ANZAHL = 6366;
+}
+
+void FEHLER_ENDE() {
+    TASTATUR_LEEREN();
+    con::readkey();
+    pc::exit(kFehlerStatus);
 }
 
 void SPEICHER_FEHLER() {
     nicht_zweimal();
-    text_modus();
+    TEXT_MODUS();
     con::gotoxy(4, 5);
     con::writeln("Zu wenig Speicherplatz !  "_cp);
     con::writeln();
@@ -158,8 +159,8 @@ void SPEICHER_FEHLER() {
     con::writeln("  starten Sie den ZENITHOVAR neu !"_cp);
     con::writeln();
     con::writeln("  Das Programm wurde beendet !"_cp);
-    con::set_cursor_shape(0x0607);
-    pc::exit(kFehlerStatus);
+    CURSOR_EIN();
+    FEHLER_ENDE();
 }
 
 void LAUFZEIT_FEHLER(int fehlernummer, std::uintptr_t fehlerstelle) {
@@ -167,7 +168,7 @@ void LAUFZEIT_FEHLER(int fehlernummer, std::uintptr_t fehlerstelle) {
     con::sound(440);
     con::delay(200);
     con::nosound();
-    text_modus();
+    TEXT_MODUS();
     con::clrscr();
     con::gotoxy(5, 3);
     con::writeln("Was NIE passieren dürfte ...."_cp);
@@ -197,6 +198,6 @@ void LAUFZEIT_FEHLER(int fehlernummer, std::uintptr_t fehlerstelle) {
     con::writeln();
     con::writeln();
     con::gotoxy(10, 22);
-    con::set_cursor_shape(0x0607);
-    pc::exit(kFehlerStatus);
+    CURSOR_EIN();
+    FEHLER_ENDE();
 }

@@ -18,6 +18,10 @@ void FEHLER_HANDLER_SETZEN();
 // its upper and lower 16 bits); does not return.
 [[noreturn]] void LAUFZEIT_FEHLER(int fehlernummer, std::uintptr_t fehlerstelle);
 
+// Ends the program after an error screen with exit status 1. The screen
+// stays until a key is pressed, so that a window does not close over it.
+[[noreturn]] void FEHLER_ENDE();
+
 namespace fehler {
 
 // Error numbers of the run-time error screen besides the signal numbers

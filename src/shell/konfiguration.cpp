@@ -7,12 +7,10 @@
 #include "config/zv4_ini.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/machine.h"
+#include "shell/fehler_handler.h"
 #include "shell/zustand.h"
 
 namespace {
-
-constexpr int kFehlerStatus = 1;
 
 [[noreturn]] void datei_fehlt() {
     con::clrscr();
@@ -25,7 +23,7 @@ constexpr int kFehlerStatus = 1;
     con::gotoxy(3, 9);
     con::write("danach die Eingabetaste."_cp);
     con::gotoxy(1, 15);
-    pc::exit(kFehlerStatus);
+    FEHLER_ENDE();
 }
 
 void uebernehmen(const zv4ini::Konfiguration& k) {
@@ -53,7 +51,7 @@ void KONFIGURATION_DEFEKT() {
     con::writeln();
     con::write("         Das Programm wurde beendet."_cp);
     con::gotoxy(1, 20);
-    pc::exit(kFehlerStatus);
+    FEHLER_ENDE();
 }
 
 void KONFIGURATION_LESEN() {

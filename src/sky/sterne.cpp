@@ -6,9 +6,8 @@
 #include "config/zv4_ini.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/machine.h"
-#include "platform/graph.h"
-#include "shell/zustand.h"
+#include "shell/bildschirm.h"
+#include "shell/fehler_handler.h"
 
 STERN* STERN_KATALOG = nullptr;
 
@@ -93,11 +92,8 @@ namespace {
 // The records live until the program ends.
 std::vector<STERN> katalog;
 
-constexpr int kFehlerStatus = 1;
-
 [[noreturn]] void datei_fehlt() {
-    gr::restorecrtmode();
-    ZUSTAND.GRAFIK_AKTIV = false;
+    TEXT_MODUS();
     con::clrscr();
     con::gotoxy(10, 10);
     con::write("Die Datei Sterne.dat muß sich ohne Änderungen im "_cp);
@@ -107,12 +103,11 @@ constexpr int kFehlerStatus = 1;
     con::writeln("Bitte Korrigieren und neu starten !"_cp);
     con::writeln();
     con::writeln();
-    pc::exit(kFehlerStatus);
+    FEHLER_ENDE();
 }
 
 [[noreturn]] void STERNDATEI_FEHLER(const sterne::Lesefehler& f) {
-    gr::restorecrtmode();
-    ZUSTAND.GRAFIK_AKTIV = false;
+    TEXT_MODUS();
     con::clrscr();
     con::gotoxy(10, 3);
     con::write("Fehler bei der Datei STERNE.DAT !"_cp);
@@ -127,8 +122,7 @@ constexpr int kFehlerStatus = 1;
     con::write(f.daten);
     con::gotoxy(10, 14);
     con::write("Jeder Tastendruck beendet das Programm !"_cp);
-    con::readkey();
-    pc::exit(kFehlerStatus);
+    FEHLER_ENDE();
 }
 
 }  // namespace
