@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/display.h"
 #include "platform/machine.h"
 
 namespace printer {
@@ -102,6 +103,9 @@ Job::~Job() { finish(); }
 
 bool Job::send(std::string_view bytes) {
     if (!ok_) return false;
+    // Printing is work, like drawing: a print loop that looks for keys in
+    // between is not waiting for the user.
+    pc::mark_drawn();
     if (pipe_) {
         ok_ = std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size();
         return ok_;
