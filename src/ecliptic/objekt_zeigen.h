@@ -1,0 +1,8 @@
+// The closing question of the data sheets: show the sheet's object
+// (OBJEKT_NR) on the ecliptic chart?
+#pragma once
+
+// Asks "Zeigen ...?   J / N" on row 23 of the text screen and reads J or N
+// (ESC counts as N, other keys beep; with a mouse a click on J or N
+// answers). Sets OBJEKT_NR to 99 before it returns.
+void OBJEKT_ZEIGEN();

@@ -1,0 +1,76 @@
+#include "sheets/datenblatt_mond.h"
+
+#include "ecliptic/objekt_zeigen.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+#include "sheets/aufgang_block.h"
+#include "sheets/blatt_text.h"
+#include "sheets/datums_panel.h"
+#include "sheets/mondphasen_liste.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr int kMond = 10;
+
+void koordinaten() {
+    const real alpha = ZUSTAND.REKTASZENSION[kMond];
+    const real stunden = int_r(alpha);
+    BLATT_TEXT(3, 12, " Rektaszension  ");
+    con::write(fmt_real(stunden, 3, 0) + " H " + fmt_real(round_even_r(60 * (alpha - stunden)), 5, 1) + " Min ");
+
+    const real delta = ZUSTAND.DEKLINATION[kMond];
+    const GradMinuten d = DEKLINATION_TEILE(delta);
+    BLATT_TEXT(3, 13, " Deklination    ");
+    con::write(GRAD_TEXT(d, delta));
+    con::write(" ° "_cp);
+    con::write(fmt_real(d.minuten, 5, 1) + " Min ");
+}
+
+void daten() {
+    struct Datenzeile {
+        const char* name;
+        real wert;
+        int stellen;
+        const char* einheit;
+    } const zeilen[] = {
+        {"Mondhalbmesser  ", ZUSTAND.MOND_HALBMESSER * 3437.75L, 2, "   Min"},
+        {"Mondalter       ", ZUSTAND.MONDALTER, 2, "   Tage"},
+        {"SA-Terminator   ", static_cast<real>(ZUSTAND.TERMINATOR), 0, "   Grad"},
+        {"SU-Terminator   ", static_cast<real>(ZUSTAND.TERMINATOR - 180), 0, "   Grad"},
+    };
+    int zeile = 12;
+    for (const Datenzeile& z : zeilen) {
+        BLATT_TEXT(40, zeile++, z.name);
+        con::write(fmt_real(z.wert, 6, z.stellen) + z.einheit);
+    }
+}
+
+}  // namespace
+
+void DATENBLATT_MOND() {
+    ZUSTAND.OBJEKT_NR = kMond;
+    BLATT_FARBE(14, ZUSTAND.HINTERGRUND);
+    con::clrscr();
+    DATUMS_PANEL();
+
+    BLATT_FARBE(0, 15);
+    con::write("  D E R   M O N D  ");
+    BLATT_FARBE(15, ZUSTAND.HINTERGRUND);
+    con::write("        K O O R D I N A T E N   U N D   D A T E N  ");
+
+    BLATT_FARBE(0, 15);
+    koordinaten();
+    BLATT_FARBE(14, ZUSTAND.HINTERGRUND);
+    daten();
+
+    MONDPHASEN_LISTE();
+
+    // The flag selects the Moon's layout of the lower blocks.
+    ZUSTAND.PHASEN_DATUM_GESETZT = true;
+    AUFGANG_BLOCK();
+    HORIZONT_BLOCK();
+    OBJEKT_ZEIGEN();
+    ZUSTAND.PHASEN_DATUM_GESETZT = false;
+}

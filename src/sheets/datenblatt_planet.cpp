@@ -1,0 +1,88 @@
+#include "sheets/datenblatt_planet.h"
+
+#include "ecliptic/objekt_zeigen.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+#include "sheets/aufgang_block.h"
+#include "sheets/blatt_text.h"
+#include "sheets/datums_panel.h"
+#include "sheets/sperrschrift.h"
+#include "shell/koerper_namen.h"
+#include "shell/zustand.h"
+
+namespace {
+
+constexpr real kGrad = 57.2957777L;  // radians to degrees
+
+// One line of the data block: label, value, unit.
+struct Datenzeile {
+    std::string_view name;
+    real wert;
+    int breite, stellen;
+    std::string_view einheit;
+};
+
+void koordinaten(int k) {
+    const real alpha = ZUSTAND.REKTASZENSION[k];
+    const real stunden = int_r(alpha);
+    BLATT_TEXT(42, 13, " Rektaszension  ");
+    con::write(fmt_real(stunden, 3, 0) + " H " + fmt_real(60 * (alpha - stunden), 5, 1) + " Min ");
+
+    const real delta = ZUSTAND.DEKLINATION[k];
+    const GradMinuten d = DEKLINATION_TEILE(delta);
+    BLATT_TEXT(42, 14, " Deklination    ");
+    con::write(GRAD_TEXT(d, delta));
+    con::write(" ° "_cp);
+    con::write(fmt_real(d.minuten, 5, 1) + " `   ");
+}
+
+void daten(int k) {
+    const Datenzeile zeilen[] = {
+        {"Ekl. Länge     "_cp, EKL_LAENGE_GRAD(ZUSTAND.EKL_LAENGE[k]), 7, 3, "    Grad"},
+        {"Ekl. Breite    ", kGrad * ZUSTAND.EKL_BREITE[k], 7, 3, "    Grad"},
+        {"Entfernung     ", ZUSTAND.ENTFERNUNG[k], 7, 3, "    A.E."},
+        {"Phasenwinkel   ", kGrad * ZUSTAND.PHASENWINKEL[k], 6, 2, "     Grad"},
+        {"Elongation     ", kGrad * ZUSTAND.ELONGATION[k], 6, 2, "     Grad"},
+        {"Halbmesser     ", 60 * ZUSTAND.HALBMESSER[k], 7, 3, "    Min."},
+        {"Helligkeit     ", ZUSTAND.HELLIGKEIT[k], 6, 2, "     Mag."},
+    };
+    int zeile = 16;
+    for (const Datenzeile& z : zeilen) {
+        BLATT_TEXT(43, zeile++, z.name);
+        con::write(fmt_real(z.wert, z.breite, z.stellen));
+        con::write(z.einheit);
+    }
+}
+
+// Uranus, Neptune and Pluto: their series hold only for the years around today.
+bool ungenau(int k) {
+    const std::int16_t jahr = ZUSTAND.JAHR;
+    return k > 6 && (jahr < 1900 || jahr > 2040);
+}
+
+}  // namespace
+
+void DATENBLATT_PLANET() {
+    const int k = ZUSTAND.OBJEKT_NR;
+    BLATT_FARBE(14, ZUSTAND.HINTERGRUND);
+    con::clrscr();
+    DATUMS_PANEL();
+
+    BLATT_FARBE(0, 15);
+    SPERRSCHRIFT = KOERPER_NAMEN[k];
+    SPERRSCHRIFT_BILDEN();
+    con::write("  " + SPERRSCHRIFT + "  ");
+    BLATT_FARBE(15, ZUSTAND.HINTERGRUND);
+    BLATT_TEXT(32, 2, "K O O R D I N A T E N   U N D   D A T E N ");
+
+    BLATT_FARBE(0, 15);
+    koordinaten(k);
+    BLATT_FARBE(14, ZUSTAND.HINTERGRUND);
+    daten(k);
+
+    AUFGANG_BLOCK();
+    HORIZONT_BLOCK();
+    if (ungenau(k)) BLATT_TEXT(28, 25, "  Koordinaten vor 1900 und nach 2040 ungenau !   ");
+    OBJEKT_ZEIGEN();
+}

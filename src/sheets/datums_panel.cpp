@@ -1,0 +1,105 @@
+#include "sheets/datums_panel.h"
+
+#include <cmath>
+
+#include "astro/zeit.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/number_text.h"
+#include "shell/bildschirm.h"
+#include "shell/zustand.h"
+
+namespace {
+
+void schreibe(int spalte, int zeile, std::string_view text) {
+    con::gotoxy(spalte, zeile);
+    con::write(text);
+}
+
+// The 25 frame rows: top rule, one empty row, a rule, seven empty rows, the
+// rule that opens the divider at column 36, twelve divided rows, the rule
+// that closes it, the credit line.
+void rahmen() {
+    const bool farbe = ZUSTAND.MONITOR_ART == "Color";
+    const RahmenSatz& satz = RAHMEN_SATZ();
+    if (farbe) ZUSTAND.TEXTFARBE = 9;
+    con::textcolor(farbe ? 9 : 15);
+    int zeile = 1;
+    auto zeilen = [&zeile](const std::string& text, int anzahl) {
+        for (int i = 0; i < anzahl; ++i) schreibe(1, zeile++, text);
+    };
+    zeilen(satz.oben, 1);
+    zeilen(satz.leer, 1);
+    zeilen(satz.trenner, 1);
+    zeilen(satz.leer, 7);
+    zeilen(satz.teiler_auf, 1);
+    zeilen(satz.geteilt, 12);
+    zeilen(satz.teiler_zu, 1);
+    zeilen(KENNZEILE_TEXT, 1);
+}
+
+}  // namespace
+
+std::string MINUTEN_TEXT(real m) {
+    const std::string einstellig = fmt_real(m, 1, 0);
+    if (einstellig.size() == 1) return " : 0" + einstellig;
+    return " :" + fmt_real(m, 3, 0);
+}
+
+void DATUMS_PANEL() {
+    con::clrscr();
+    rahmen();
+    const int farbe = ZUSTAND.MONITOR_ART == "Color" ? 14 : 15;
+    ZUSTAND.TEXTFARBE = static_cast<std::uint8_t>(farbe);
+    con::textcolor(farbe);
+    ZUSTAND.PHASEN_DATUM_GESETZT = false;
+
+    schreibe(44, 7, "Julianisches Datum =   ");
+    con::write_real(ZUSTAND.JUL_DATUM, 7, 2);
+
+    con::gotoxy(5, 7);
+    DATUM_AUS_TAGESNUMMER();
+    con::write(WOCHENTAG_NAMEN[ZUSTAND.WOCHENTAG]);
+    con::write_real(ZUSTAND.KALENDER_TAG, 2, 0);
+    con::write(".");
+    con::write_real(ZUSTAND.KALENDER_MONAT, 2, 0);
+    con::write(".");
+    con::write_real(std::fabs(ZUSTAND.KALENDER_JAHR), 5, 0);
+    con::write("  ");
+    con::write(AERA_NAMEN[ZUSTAND.AERA]);
+
+    schreibe(5, 9, "Uhrzeit   =       ");
+    con::write_real(int_r(ZUSTAND.ZEIT), 2, 0);
+    con::write(MINUTEN_TEXT(100 * (ZUSTAND.ZEIT - int_r(ZUSTAND.ZEIT))));
+    con::write(" Uhr");
+
+    schreibe(5, 10, "Orts-Zeit =       ");
+    con::write_int(ZUSTAND.ORTSZEIT_STUNDE, 2);
+    con::write(MINUTEN_TEXT(ZUSTAND.ORTSZEIT_MINUTE));
+    con::write(" Uhr");
+
+    schreibe(44, 10, "Stern-Zeit =     ");
+    con::write_int(ZUSTAND.STERNZEIT_STUNDE, 3);
+    con::write(MINUTEN_TEXT(ZUSTAND.STERNZEIT_MINUTE));
+    con::write(" Uhr");
+
+    schreibe(44, 9, "UTC        =     ");
+    con::write_real(int_r(ZUSTAND.WELTZEIT_ANZEIGE), 3, 0);
+    con::write(MINUTEN_TEXT(100 * frac(ZUSTAND.WELTZEIT_ANZEIGE)));
+    con::write(" Uhr");
+
+    con::gotoxy(4, 2);
+}
+
+std::string DATUMS_ZEILE_TEXT() {
+    std::string text = fmt_real(ZUSTAND.KALENDER_TAG, 2, 0) + "." + fmt_real(ZUSTAND.KALENDER_MONAT, 3, 0) + "." +
+                       fmt_real(ZUSTAND.KALENDER_JAHR, 5, 0) + fmt_real(ZUSTAND.ZEIT, 7, 2) + " h";
+    if (text.size() > 45) text.resize(45);
+    return text;
+}
+
+void DATUMS_ZEILE() {
+    gr::settextstyle(gr::DEFAULT_FONT, gr::HORIZ_DIR, 1);
+    gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
+    gr::outtextxy(round_even(443 * ZUSTAND.X_FAKTOR), 342, DATUMS_ZEILE_TEXT());
+}
