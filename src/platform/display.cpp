@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include "platform/backend.h"
+
 namespace pc {
 namespace {
 Display g_display;
@@ -8,7 +10,10 @@ bool g_drawn = false;
 
 Display& display() { return g_display; }
 
-void mark_drawn() { g_drawn = true; }
+void mark_drawn() {
+    g_drawn = true;
+    backend().drawn();
+}
 
 bool take_drawn() {
     bool drawn = g_drawn;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,24 @@ struct Result {
     std::string stderr_text;
     const Snapshot& snap(const std::string& name) const;  // fails the test when missing
     std::string file(const std::string& name) const;      // a file of the working directory
+    std::shared_ptr<void> cleanup;                // removes the directory unless the test failed
 };
 
 Result run(const Session& session);
+
+// The snapshot NAME written into dir (NAME.txt, NAME.attr, NAME.png).
+bool read_snapshot(const std::string& dir, const std::string& name, Snapshot& out);
+
+// Helpers for tests that start programs themselves: the exit status of the
+// child pid (128 + signal), or -1 when it was killed after timeout_seconds
+// (a test failure); and a handle that removes dir when the last copy goes,
+// unless the test has failed (then the directory is kept and named).
+int wait_for_child(int pid, int timeout_seconds, const std::string& what);
+std::shared_ptr<void> remove_unless_failed(const std::string& dir);
 
 // A PNG file decoded to 0xRRGGBB pixels (for pictures the tests make).
 bool read_png(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgb);
 
 }  // namespace zvtest
+
+#include "snapshot_files.h"  // IWYU pragma: export

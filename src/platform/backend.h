@@ -1,0 +1,49 @@
+// The two front ends of the emulated PC: a real window (SDL) and a headless
+// session driven by a script. The machine calls the active backend whenever
+// the program asks for input, waits, makes a tone or draws.
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The program asks for input. idle: it asked before without drawing in
+    // between and nothing waits for it, so the backend may sleep (window) or
+    // move the virtual clock to the next script command (headless).
+    virtual void pump(bool idle) = 0;
+    // The program waits ms milliseconds; events keep arriving meanwhile.
+    virtual void delay(int ms) = 0;
+    // Milliseconds since start: virtual in scripted sessions, real otherwise.
+    virtual long long now_ms() = 0;
+    // The speaker: hz > 0 a square wave, 0 silence.
+    virtual void tone(int hz) = 0;
+    // Something was drawn: a chance to show it while the program works.
+    virtual void drawn() {}
+    // Closes the window and files before the process ends.
+    virtual void shutdown() {}
+};
+
+Backend& backend();
+
+std::unique_ptr<Backend> make_headless_backend(const Options& options);
+std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_view title);
+
+// Called by the input services (keypressed, readkey, mouse readings) with
+// waiting = nothing is there for the program yet: the idle rule and the
+// event pump.
+void request_input(bool waiting);
+
+// A script's "fault WHAT": the program's fault handler, or a message.
+void raise_fault(std::string_view what);
+
+// The script of --script, read and checked by start (status 2 when bad).
+struct Script;
+const Script& script();
+
+}  // namespace pc

@@ -1,0 +1,61 @@
+// The headless backend: no window, a virtual clock, input from the script,
+// snapshots and the tone log into the snapshot directory.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/script.h"
+#include "platform/snapshot.h"
+#include "platform/tone.h"
+
+namespace pc {
+namespace {
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(const Options& options)
+        : dir_(options.snapshot_dir),
+          player_(script(), [this](const std::string& name) { snap(name); }) {
+        tones_.open(dir_);
+    }
+
+    void pump(bool idle) override {
+        player_.deliver(now_, idle);
+        if (!idle) return;
+        // The program waits for the user: the clock jumps to the next command.
+        if (player_.finished()) {
+            snap("end");
+            pc::exit(3);
+        }
+        now_ = std::max(now_, player_.next_due());
+        player_.deliver(now_, true);
+    }
+
+    void delay(int ms) override {
+        now_ += ms;
+        player_.deliver(now_, false);
+    }
+
+    long long now_ms() override { return now_; }
+
+    void tone(int hz) override { tones_.change(now_, hz); }
+
+private:
+    void snap(const std::string& name) {
+        if (!write_snapshot(dir_, name, snapshot_frame()))
+            std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
+    }
+
+    std::string dir_;
+    ToneLog tones_;
+    ScriptPlayer player_;
+    long long now_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_headless_backend(const Options& options) {
+    return std::make_unique<HeadlessBackend>(options);
+}
+
+}  // namespace pc

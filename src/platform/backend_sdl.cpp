@@ -1,0 +1,341 @@
+// The window backend: the emulated monitor in an SDL window, stretched to
+// 4:3 as an EGA monitor showed its 640 x 350 picture, with keyboard, mouse
+// and speaker. With --script it plays the script in real time.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_host.h"
+#include "platform/render.h"
+#include "platform/script.h"
+#include "platform/snapshot.h"
+#include "platform/tone.h"
+
+namespace pc {
+namespace {
+
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 720;
+constexpr long long kFrameMs = 16;
+
+// Extended keys of the cursor block and the function keys: PC scan codes.
+std::optional<std::uint8_t> scan_code(SDL_Keycode key, bool numlock) {
+    switch (key) {
+    case SDLK_F1: return 59;
+    case SDLK_F2: return 60;
+    case SDLK_F3: return 61;
+    case SDLK_F4: return 62;
+    case SDLK_F5: return 63;
+    case SDLK_F6: return 64;
+    case SDLK_F7: return 65;
+    case SDLK_F8: return 66;
+    case SDLK_F9: return 67;
+    case SDLK_F10: return 68;
+    case SDLK_HOME: return 71;
+    case SDLK_UP: return 72;
+    case SDLK_PAGEUP: return 73;
+    case SDLK_LEFT: return 75;
+    case SDLK_RIGHT: return 77;
+    case SDLK_END: return 79;
+    case SDLK_DOWN: return 80;
+    case SDLK_PAGEDOWN: return 81;
+    case SDLK_INSERT: return 82;
+    case SDLK_DELETE: return 83;
+    default: break;
+    }
+    if (numlock) return std::nullopt;  // the keypad types digits (text input)
+    switch (key) {
+    case SDLK_KP_7: return 71;
+    case SDLK_KP_8: return 72;
+    case SDLK_KP_9: return 73;
+    case SDLK_KP_4: return 75;
+    case SDLK_KP_6: return 77;
+    case SDLK_KP_1: return 79;
+    case SDLK_KP_2: return 80;
+    case SDLK_KP_3: return 81;
+    case SDLK_KP_0: return 82;
+    case SDLK_KP_PERIOD: return 83;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::uint8_t> plain_code(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    default: return std::nullopt;
+    }
+}
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend(const Options& options, std::string_view title) : start_(SDL_GetTicks64()) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start the window system");
+        std::string name(title);
+        window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                   kWindowHeight, SDL_WINDOW_RESIZABLE);
+        if (!window_) fail("cannot open a window");
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) fail("cannot draw into the window");
+        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+        if (!screen_) fail("cannot make the screen texture");
+        SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+        SDL_SetWindowMinimumSize(window_, kWidth / 2, kHeight / 2);
+        SDL_StartTextInput();
+        if (!options.script.empty()) {
+            player_.emplace(script(), [this](const std::string& snap_name) { snap(snap_name); });
+            dir_ = options.snapshot_dir;
+            tones_.open(dir_);
+        }
+        refresh(true);
+    }
+
+    ~SdlBackend() override { shutdown(); }
+
+    void pump(bool idle) override {
+        handle_events();
+        if (player_) player_->deliver(now_ms(), idle);
+        if (!idle) {
+            refresh_when_due();
+            return;
+        }
+        if (player_ && player_->finished()) {
+            snap("end");
+            pc::exit(3);
+        }
+        refresh(false);
+        sleep_until(-1);
+        if (player_) player_->deliver(now_ms(), true);
+        refresh(false);
+    }
+
+    void delay(int ms) override {
+        const long long deadline = now_ms() + ms;
+        refresh(false);
+        for (;;) {
+            handle_events();
+            if (player_) player_->deliver(now_ms(), false);
+            refresh_when_due();
+            if (now_ms() >= deadline) return;
+            sleep_until(deadline);
+        }
+    }
+
+    long long now_ms() override { return static_cast<long long>(SDL_GetTicks64() - start_); }
+
+    void tone(int hz) override {
+        speaker_.set(hz);
+        tones_.change(now_ms(), hz);
+    }
+
+    void drawn() override {
+        // While the program draws for long, show the picture as it grows.
+        if (now_ms() - last_refresh_ >= kFrameMs) {
+            handle_events();
+            refresh(false);
+        }
+    }
+
+    void shutdown() override {
+        if (screen_) SDL_DestroyTexture(screen_);
+        if (prescaled_) SDL_DestroyTexture(prescaled_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        screen_ = prescaled_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        SDL_Quit();
+    }
+
+private:
+    [[noreturn]] static void fail(const char* what) {
+        std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+        std::exit(1);
+    }
+
+    // Sleeps until an event, the next blink, the next script command or the
+    // deadline (-1: none), whichever comes first.
+    void sleep_until(long long deadline) {
+        long long now = now_ms();
+        long long wake = deadline;
+        auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
+        if (blinks()) earliest(now + kCursorBlinkMs - now % kCursorBlinkMs);
+        if (player_ && player_->has_due_commands()) earliest(player_->next_due());
+        SDL_Event event;
+        int got = wake < 0 ? SDL_WaitEvent(&event)
+                           : SDL_WaitEventTimeout(&event, static_cast<int>(std::max(0LL, wake - now)));
+        if (got) handle(event);
+    }
+
+    void handle_events() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        SDL_ShowCursor(mouse::host::driver_present() && mouse::host::reset_called() ? SDL_DISABLE : SDL_ENABLE);
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: pc::exit(0);
+        case SDL_TEXTINPUT:
+            for (char ch : cp437::from_utf8(event.text.text)) kbd::push(static_cast<std::uint8_t>(ch));
+            break;
+        case SDL_KEYDOWN: key_down(event.key.keysym); break;
+        case SDL_MOUSEMOTION: move_pointer(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            move_pointer(event.button.x, event.button.y);
+            mouse::host::button(event.button.button == SDL_BUTTON_LEFT    ? 0
+                                : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                          : 2,
+                                event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_WINDOWEVENT: force_refresh_ = true; break;
+        default: break;
+        }
+    }
+
+    void key_down(const SDL_Keysym& key) {
+        const bool alt = key.mod & KMOD_ALT;
+        if ((alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) || key.sym == SDLK_F11) {
+            fullscreen_ = !fullscreen_;
+            SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            return;
+        }
+        const bool ctrl = (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_RALT | KMOD_MODE));
+        if (ctrl && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+            kbd::push(static_cast<std::uint8_t>(key.sym - SDLK_a + 1));
+        } else if (auto code = plain_code(key.sym)) {
+            kbd::push(*code);
+        } else if (auto scan = scan_code(key.sym, key.mod & KMOD_NUM)) {
+            kbd::push_extended(*scan);
+        }
+    }
+
+    // The 4:3 area of the window that shows the picture.
+    SDL_Rect picture_rect() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Rect r{0, 0, w, h};
+        if (w * 3 > h * 4)
+            r.w = h * 4 / 3;
+        else
+            r.h = w * 3 / 4;
+        r.x = (w - r.w) / 2;
+        r.y = (h - r.h) / 2;
+        return r;
+    }
+
+    // Window position to driver coordinates: pixels of the 640 x 350
+    // picture, on the text screen 8 units a cell both ways.
+    void move_pointer(int wx, int wy) {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        SDL_Rect r = picture_rect();
+        int px = std::clamp(static_cast<int>((static_cast<long long>(wx) * ow / ww - r.x) * kWidth / r.w), 0, kWidth - 1);
+        int py = std::clamp(static_cast<int>((static_cast<long long>(wy) * oh / wh - r.y) * kHeight / r.h), 0, kHeight - 1);
+        if (!display().graphics) py = py * 8 / 14;
+        mouse::host::move_to(px, py);
+    }
+
+    void refresh_when_due() {
+        if (now_ms() - last_refresh_ >= kFrameMs) refresh(false);
+    }
+
+    // Draws the picture into the window (not yet shown).
+    void draw(const Frame& frame) {
+        SDL_UpdateTexture(screen_, nullptr, frame.rgb.data(), kWidth * 4);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect r = picture_rect();
+        // Sharp scaling: whole-pixel enlargement first, then a smooth step
+        // to the final size, so edges stay crisp at any window size.
+        int sx = (r.w + kWidth - 1) / kWidth, sy = (r.h + kHeight - 1) / kHeight;
+        if (!prescaled_ || prescaled_w_ != sx * kWidth || prescaled_h_ != sy * kHeight) {
+            if (prescaled_) SDL_DestroyTexture(prescaled_);
+            prescaled_w_ = sx * kWidth;
+            prescaled_h_ = sy * kHeight;
+            prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, prescaled_w_,
+                                           prescaled_h_);
+            if (prescaled_) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+        }
+        if (prescaled_ && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
+            SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, prescaled_, nullptr, &r);
+        } else {
+            SDL_RenderCopy(renderer_, screen_, nullptr, &r);
+        }
+    }
+
+    void refresh(bool force) {
+        const long long now = now_ms();
+        last_refresh_ = now;
+        RenderOptions options;
+        options.blink_on = (now / kCellBlinkMs) % 2 == 0;
+        options.cursor_on = (now / kCursorBlinkMs) % 2 == 0;
+        options.pointer = true;
+        render(options, frame_);
+        if (!force && !force_refresh_ && frame_ == shown_) return;
+        force_refresh_ = false;
+        shown_ = frame_;
+        draw(frame_);
+        SDL_RenderPresent(renderer_);
+    }
+
+    // A snapshot reads back what the window shows, sampled at the middle of
+    // each picture pixel (blink phase on, no cursor, no pointer).
+    void snap(const std::string& name) {
+        draw(snapshot_frame());
+        SDL_Rect r = picture_rect();
+        std::vector<std::uint32_t> window(static_cast<std::size_t>(r.w) * r.h);
+        Frame frame;
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, window.data(), r.w * 4) == 0) {
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    int wx = (2 * x + 1) * r.w / (2 * kWidth), wy = (2 * y + 1) * r.h / (2 * kHeight);
+                    frame.rgb[static_cast<std::size_t>(y * kWidth + x)] =
+                        window[static_cast<std::size_t>(wy) * r.w + wx] & 0xFFFFFF;
+                }
+        } else {
+            std::fprintf(stderr, "cannot read the window back: %s\n", SDL_GetError());
+        }
+        if (!write_snapshot(dir_, name, frame))
+            std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
+        force_refresh_ = true;
+        refresh(false);
+    }
+
+    Uint64 start_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* screen_ = nullptr;
+    SDL_Texture* prescaled_ = nullptr;
+    int prescaled_w_ = 0, prescaled_h_ = 0;
+    bool fullscreen_ = false;
+    bool force_refresh_ = true;
+    long long last_refresh_ = 0;
+    Frame frame_, shown_;
+    SquareWave speaker_;
+    ToneLog tones_;
+    std::optional<ScriptPlayer> player_;
+    std::string dir_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_view title) {
+    return std::make_unique<SdlBackend>(options, title);
+}
+
+}  // namespace pc

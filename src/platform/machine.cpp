@@ -1,0 +1,141 @@
+#include "platform/machine.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/mouse_host.h"
+#include "platform/script.h"
+
+namespace pc {
+namespace {
+
+// Before start (in unit tests of the views): nothing to show, time moves
+// only through delays.
+class NullBackend final : public Backend {
+public:
+    void pump(bool) override {}
+    void delay(int ms) override { now_ += ms; }
+    long long now_ms() override { return now_; }
+    void tone(int) override {}
+
+private:
+    long long now_ = 0;
+};
+
+Options g_options;
+Script g_script;
+std::unique_ptr<Backend> g_backend;
+std::vector<std::function<void()>> g_exit_chain;
+std::function<void(std::string_view)> g_fault_handler;
+std::string g_program = "zv";
+
+[[noreturn]] void usage_error(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", g_program.c_str(), message.c_str());
+    std::exit(2);
+}
+
+// Takes the emulator's options out of the arguments; the rest is the program's.
+std::vector<std::string> parse_options(int argc, char** argv) {
+    std::vector<std::string> rest;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage_error(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--headless")
+            g_options.headless = true;
+        else if (arg == "--no-mouse")
+            g_options.no_mouse = true;
+        else if (arg == "--script")
+            g_options.script = value();
+        else if (arg == "--snapshot-dir")
+            g_options.snapshot_dir = value();
+        else if (arg == "--clock")
+            g_options.clock = value();
+        else if (arg == "--printer")
+            g_options.printer = value();
+        else
+            rest.push_back(arg);
+    }
+    long long seconds = 0;
+    if (!g_options.clock.empty() && !parse_clock(g_options.clock, seconds))
+        usage_error("--clock wants YYYY-MM-DDTHH:MM, not " + g_options.clock);
+    if (g_options.headless && g_options.script.empty()) usage_error("--headless needs --script FILE");
+    if (!g_options.script.empty() && g_options.snapshot_dir.empty()) usage_error("--script needs --snapshot-dir DIR");
+    return rest;
+}
+
+void load_script() {
+    std::ifstream in(g_options.script, std::ios::binary);
+    if (!in) usage_error("cannot read script " + g_options.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!parse_script(text.str(), g_script, error)) usage_error(g_options.script + ": " + error);
+    if (mkdir(g_options.snapshot_dir.c_str(), 0777) != 0 && errno != EEXIST)
+        usage_error("cannot make " + g_options.snapshot_dir + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+Backend& backend() {
+    if (!g_backend) g_backend = std::make_unique<NullBackend>();
+    return *g_backend;
+}
+
+const Script& script() { return g_script; }
+
+std::vector<std::string> start(int argc, char** argv, std::string_view window_title) {
+    if (argc > 0) {
+        g_program = argv[0];
+        if (auto slash = g_program.rfind('/'); slash != std::string::npos) g_program.erase(0, slash + 1);
+    }
+    std::vector<std::string> rest = parse_options(argc, argv);
+    if (!g_options.script.empty()) load_script();
+    mouse::host::set_driver_present(!g_options.no_mouse);
+    g_backend = g_options.headless ? make_headless_backend(g_options) : make_sdl_backend(g_options, window_title);
+    return rest;
+}
+
+const Options& options() { return g_options; }
+
+void exit(int code) {
+    // A handler that exits again ends the chain early; the others do not run twice.
+    while (!g_exit_chain.empty()) {
+        auto handler = std::move(g_exit_chain.back());
+        g_exit_chain.pop_back();
+        handler();
+    }
+    if (g_backend) g_backend->shutdown();
+    std::fflush(nullptr);
+    std::exit(code);
+}
+
+void add_exit_handler(std::function<void()> handler) { g_exit_chain.push_back(std::move(handler)); }
+
+void set_fault_handler(std::function<void(std::string_view what)> handler) { g_fault_handler = std::move(handler); }
+
+void raise_fault(std::string_view what) {
+    if (g_fault_handler)
+        g_fault_handler(what);
+    else
+        std::fprintf(stderr, "%s: no fault handler installed for \"%.*s\"\n", g_program.c_str(),
+                     static_cast<int>(what.size()), what.data());
+}
+
+void request_input(bool waiting) {
+    bool drawn = take_drawn();
+    backend().pump(waiting && !drawn);
+}
+
+}  // namespace pc

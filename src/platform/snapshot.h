@@ -1,0 +1,18 @@
+// Snapshots of scripted sessions: DIR/NAME.txt (the 25 text rows in UTF-8),
+// DIR/NAME.attr (25 rows of 80 attribute bytes in hex) and DIR/NAME.png
+// (the picture shown, 640 x 350).
+#pragma once
+#include <string>
+
+#include "platform/render.h"
+
+namespace pc {
+
+// The picture as headless rendering gives it: blink phase on, no cursor,
+// no mouse pointer.
+Frame snapshot_frame();
+
+// Writes the three files; false when one of them cannot be written.
+bool write_snapshot(const std::string& dir, const std::string& name, const Frame& frame);
+
+}  // namespace pc

@@ -1,0 +1,262 @@
+// Scripted headless sessions: key codes, virtual time and the idle rule,
+// snapshots, tones, faults, the exit chain and bad scripts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "support/inprocess.h"
+#include "support/session.h"
+
+namespace {
+
+using zvtest::run_in_child;
+
+// Appends a line to a file of the snapshot directory (the child's report).
+void report(const std::string& line) {
+    std::ofstream(pc::options().snapshot_dir + "/report.txt", std::ios::app) << line << "\n";
+}
+
+long long virtual_ms() {
+    auto t = con::gettime();
+    return ((t.hour - 12) * 3600LL + t.minute * 60 + t.second) * 1000 + t.hundredths * 10;
+}
+
+TEST(Script, KeysArriveAsPcKeyCodes) {
+    struct Case {
+        const char* command;
+        std::vector<int> codes;
+    } cases[] = {
+        {"key F1", {0, 59}},    {"key F2", {0, 60}},      {"key F10", {0, 68}},    {"key HOME", {0, 71}},
+        {"key UP", {0, 72}},    {"key PGUP", {0, 73}},    {"key LEFT", {0, 75}},   {"key RIGHT", {0, 77}},
+        {"key END", {0, 79}},   {"key DOWN", {0, 80}},    {"key PGDN", {0, 81}},   {"key INS", {0, 82}},
+        {"key DEL", {0, 83}},   {"key RETURN", {13}},     {"key ESC", {27}},       {"key BACKSPACE", {8}},
+        {"key TAB", {9}},       {"key SPACE", {32}},      {"key CTRL-A", {1}},     {"key CTRL-Z", {26}},
+        {"key a", {'a'}},       {"key Q", {'Q'}},         {"key ß", {0xE1}},       {"text äöüÄÖÜß§°", {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1, 0x15, 0xF8}},
+    };
+    std::vector<std::string> script = {"wait 2000"};
+    std::vector<int> expected;
+    for (const auto& c : cases) {
+        script.push_back(c.command);
+        expected.insert(expected.end(), c.codes.begin(), c.codes.end());
+    }
+    auto result = run_in_child(script, {}, [] {
+        for (;;) report(std::to_string(con::readkey()));  // ends when the script is used up
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    std::string want;
+    for (int code : expected) want += std::to_string(code) + "\n";
+    EXPECT_EQ(result.file("report.txt"), want);
+}
+
+TEST(Script, ScriptUsedUpEndsWithSnapshotAndStatus3AfterTheExitChain) {
+    auto result = run_in_child({"wait 500", "text hi"}, {}, [] {
+        pc::add_exit_handler([] { report("first added"); });
+        pc::add_exit_handler([] { report("last added"); });
+        con::clrscr();
+        con::write(con::readkey() == 'h' ? "got h" : "wrong");
+        con::readkey();
+        con::readkey();  // waits: the script is used up
+        report("not reached");
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_EQ(result.file("report.txt"), "last added\nfirst added\n");
+    EXPECT_EQ(result.snap("end").rows.at(0).substr(0, 5), "got h");
+}
+
+TEST(Script, WaitingLoopSeesKeyAtItsVirtualTime) {
+    // A loop that polls and delays without drawing is idle: the clock jumps
+    // to the key, which is due 2000 + 10 ms after the start.
+    auto result = run_in_child({"wait 2000", "key x"}, {"--clock", "2000-01-01T12:00"}, [] {
+        while (!con::keypressed()) con::delay(10);
+        report(std::to_string(virtual_ms()) + " " + std::to_string(con::readkey()));
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "2010 120\n");
+}
+
+TEST(Script, WorkingLoopRunsOnItsOwnDelays) {
+    // An animation draws between its polls, so time passes only by its
+    // delays: the key due at 2010 ms is seen after the step ending at 2400.
+    auto result = run_in_child({"wait 2000", "key ESC"}, {"--clock", "2000-01-01T12:00"}, [] {
+        int steps = 0;
+        do {
+            con::gotoxy(1, 1);
+            con::write_int(++steps);
+            con::delay(400);
+        } while (!con::keypressed());
+        report(std::to_string(steps) + " " + std::to_string(virtual_ms()));
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "6 2400\n");
+}
+
+TEST(Script, KeysArrivingWhileTheProgramWorksAreQueuedAndCanBeFlushed) {
+    auto result = run_in_child({"key a", "key b", "wait 100", "key c"}, {}, [] {
+        con::delay(50);  // a and b arrive meanwhile
+        report(con::keypressed() ? "waiting" : "empty");
+        con::keyboard_flush();
+        report(std::to_string(con::readkey()));  // c, which came later
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "waiting\n99\n");
+}
+
+TEST(Script, ClockMovesWithVirtualTime) {
+    auto result = run_in_child({"wait 10"}, {"--clock", "2024-02-29T23:59"}, [] {
+        con::delay(61500);
+        auto d = con::getdate();
+        auto t = con::gettime();
+        report(std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) + " " +
+               std::to_string(d.weekday) + " " + std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" +
+               std::to_string(t.second) + "." + std::to_string(t.hundredths));
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "2024-3-1 5 0:0:1.50\n");  // a Friday
+}
+
+TEST(Script, SnapshotShowsTheScreenWhenTheProgramIdles) {
+    auto result = run_in_child({"wait 100", "key x", "snap after", "key y"}, {}, [] {
+        con::textbackground(1);
+        con::textcolor(14);
+        con::clrscr();
+        con::write("╔══╗ Größe"_cp);
+        con::textcolor(140);
+        con::gotoxy(3, 2);
+        con::write("blinkt");
+        con::readkey();
+        con::gotoxy(1, 25);
+        con::write("nach x");
+        con::readkey();
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    auto s = result.snap("after");
+    ASSERT_EQ(s.rows.size(), 25u);
+    EXPECT_EQ(s.rows[0], "╔══╗ Größe" + std::string(70, ' '));
+    EXPECT_EQ(s.rows[24].substr(0, 6), "nach x");
+    EXPECT_EQ(s.attribute(1, 1), 0x1E);
+    EXPECT_EQ(s.attribute(3, 2), 0x9C);
+    EXPECT_EQ(s.at(3, 2, 6), "blinkt");
+    ASSERT_EQ(s.width, 640);
+    ASSERT_EQ(s.height, 350);
+    // Cell (1, 1) is the corner ╔ in yellow on blue, 8 x 14 pixels a cell.
+    EXPECT_EQ(s.pixel(0, 0), 0x0000AAu);
+    EXPECT_EQ(s.pixel(639, 349), 0x0000AAu);
+    int yellow = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 8; ++x) yellow += s.pixel(x, y) == 0xFFFF55u;
+    EXPECT_GT(yellow, 10);
+    // Blinking cells are shown in their "on" phase: light red letters.
+    int red = 0;
+    for (int y = 14; y < 28; ++y)
+        for (int x = 16; x < 64; ++x) red += s.pixel(x, y) == 0xFF5555u;
+    EXPECT_GT(red, 30);
+    // No text cursor in the picture: its cell (7, 25) stays background.
+    for (int y = 336; y < 350; ++y) EXPECT_EQ(s.pixel(6 * 8 + 3, y), 0x0000AAu);
+}
+
+TEST(Script, GraphicsSnapshotUsesTheShownPageAndPalette) {
+    auto result = run_in_child({"snap page"}, {}, [] {
+        auto& d = pc::display();
+        pc::set_graphics_mode();
+        d.pages[0][10][20] = 4;  // red
+        d.pages[1][10][20] = 2;
+        d.palette[4] = 62;       // yellow now
+        d.visual_page = 0;
+        pc::mark_drawn();
+        con::readkey();
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    auto s = result.snap("page");
+    EXPECT_EQ(s.pixel(20, 10), 0xFFFF55u);
+    EXPECT_EQ(s.pixel(21, 10), 0x000000u);
+}
+
+TEST(Script, TonesAreLoggedWithVirtualTime) {
+    auto result = run_in_child({"wait 1000", "key x"}, {}, [] {
+        con::readkey();
+        con::sound(440);
+        con::delay(25);
+        con::nosound();
+        con::nosound();
+        con::delay(100);
+        con::sound(880);
+        con::sound(880);
+        con::delay(5);
+        con::sound(220);
+        con::delay(5);
+        con::nosound();
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("tones.log"), "1010 440\n1035 0\n1135 880\n1140 220\n1145 0\n");
+}
+
+TEST(Script, FaultCallsTheInstalledHandler) {
+    auto result = run_in_child({"wait 20", "fault memory", "key x"}, {}, [] {
+        pc::set_fault_handler([](std::string_view what) { report("fault " + std::string(what)); });
+        con::readkey();
+        report("key");
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "fault memory\nkey\n");
+
+    auto unhandled = run_in_child({"fault runtime", "key x"}, {}, [] { con::readkey(); });
+    EXPECT_EQ(unhandled.exit_code, 0);
+    EXPECT_NE(unhandled.stderr_text.find("runtime"), std::string::npos) << unhandled.stderr_text;
+}
+
+TEST(Script, BadLinesAndOptionsEndWithStatus2) {
+    struct Case {
+        std::vector<std::string> script;
+        std::vector<std::string> options;
+        const char* message;
+    } cases[] = {
+        {{"wait 100", "# comment", "key NOSUCHKEY"}, {}, "line 3"},
+        {{"jump 3"}, {}, "line 1"},
+        {{"wait", "key a"}, {}, "line 1"},
+        {{"", "click 81 1"}, {}, "line 2"},
+        {{"clickxy 10 350"}, {}, "line 1"},
+        {{"click 1"}, {}, "line 1"},
+        {{"snap ../escape"}, {}, "line 1"},
+        {{"wait 10"}, {"--clock", "2000-13-01T12:00"}, "--clock"},
+        {{"wait 10"}, {"--clock"}, "--clock"},
+    };
+    for (const auto& c : cases) {
+        auto result = run_in_child(c.script, c.options, [] { report("ran"); });
+        EXPECT_EQ(result.exit_code, 2) << c.message;
+        EXPECT_NE(result.stderr_text.find(c.message), std::string::npos) << result.stderr_text;
+        EXPECT_EQ(result.file("report.txt"), "");
+    }
+}
+
+TEST(Script, EmulatorOptionsAreTakenOutOfTheArguments) {
+    auto result = run_in_child({"wait 10"}, {"m", "--no-mouse", "--printer", "out.prn", "x"}, [] {
+        report(pc::options().printer + (pc::options().no_mouse ? " no mouse" : " mouse"));
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "out.prn no mouse\n");
+}
+
+TEST(Session, PngRoundTrip) {
+    // A snapshot written by the machine reads back pixel for pixel.
+    auto result = run_in_child({"snap p"}, {}, [] {
+        pc::set_graphics_mode();
+        for (int y = 0; y < pc::kHeight; ++y)
+            for (int x = 0; x < pc::kWidth; ++x) pc::display().pages[0][y][x] = static_cast<std::uint8_t>((x ^ y) & 15);
+        pc::mark_drawn();
+        con::readkey();
+    });
+    auto s = result.snap("p");
+    ASSERT_EQ(s.rgb.size(), 640u * 350u);
+    for (int y = 0; y < pc::kHeight; y += 7)
+        for (int x = 0; x < pc::kWidth; x += 3)
+            ASSERT_EQ(s.pixel(x, y), pc::ega_rgb(pc::kDefaultPalette[static_cast<std::size_t>((x ^ y) & 15)]))
+                << x << "," << y;
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "session.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+
+namespace zvtest {
+namespace {
+
+constexpr int kTimeoutSeconds = 60;
+
+// ZV4.INI with the values the setup program writes when every question is
+// answered with RETURN: DOS line ends, code page 437.
+std::string default_config() {
+    const char* lines[] = {
+        "Münster    ", "  -7.36", " 52.00", "  1",
+        "St. Lucia  ", "  61.00", " 14.00", " -4",
+        "\x1b*'",      "\x1b" "3\x13", "\x1b" "2", "\x1b@",
+        "NOPrint",     "Color",
+        "  4711", "   815", "  2001", "  9998", "    42",
+        "Konfiguration der Testumgebung",
+    };
+    std::string text;
+    for (const char* line : lines) text += cp437::from_utf8(line) + "\r\n";
+    return text;
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) ADD_FAILURE() << "cannot write " << path;
+}
+
+// "--opt value" given as one argument becomes two words.
+void add_argument(std::vector<std::string>& argv, const std::string& arg) {
+    auto blank = arg.find(' ');
+    if (arg.rfind("--", 0) == 0 && blank != std::string::npos) {
+        argv.push_back(arg.substr(0, blank));
+        argv.push_back(arg.substr(blank + 1));
+    } else {
+        argv.push_back(arg);
+    }
+}
+
+// Starts argv[0] in dir with stdout and stderr into files; returns the exit
+// status (128 + signal when killed), -1 after the timeout.
+int run_program(const std::vector<std::string>& argv, const std::string& dir, const std::string& out,
+                const std::string& err) {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        int in = open("/dev/null", O_RDONLY);
+        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || o < 0 || e < 0 || chdir(dir.c_str()) != 0) _exit(126);
+        dup2(in, 0);
+        dup2(o, 1);
+        dup2(e, 2);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    return wait_for_child(pid, kTimeoutSeconds, argv[0]);
+}
+
+}  // namespace
+
+Result run(const Session& session) {
+    Result result;
+    char root_template[] = "/tmp/zvtest-XXXXXX";
+    if (!mkdtemp(root_template)) {
+        ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+        return result;
+    }
+    const std::string root = root_template;
+    auto cleanup = remove_unless_failed(root);
+    result.dir = root + "/work";
+    const std::string snaps = root + "/snaps";
+    mkdir(result.dir.c_str(), 0755);
+    mkdir(snaps.c_str(), 0755);
+
+    if (session.star_catalogue) {
+        const std::string source = std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT";
+        write_file(result.dir + "/STERNE.DAT",
+                   std::filesystem::exists(source) ? read_file(source) : std::string("STERNE.DAT\r\n"));
+    }
+    if (session.default_config) write_file(result.dir + "/ZV4.INI", default_config());
+    for (const auto& [name, content] : session.files) write_file(result.dir + "/" + name, content);
+    std::string script;
+    for (const auto& line : session.script) script += line + "\n";
+    write_file(root + "/script.txt", script);
+
+    std::vector<std::string> argv = {session.program == "setup" ? SETUP_BINARY : ZV_BINARY,
+                                     "--headless", "--script", root + "/script.txt", "--snapshot-dir", snaps};
+    if (!session.clock.empty()) argv.insert(argv.end(), {"--clock", session.clock});
+    for (const auto& arg : session.args) add_argument(argv, arg);
+
+    result.exit_code = run_program(argv, result.dir, root + "/stdout.txt", root + "/stderr.txt");
+    result.stderr_text = read_file(root + "/stderr.txt");
+    result.tones = read_file(snaps + "/tones.log");
+    for (const auto& entry : std::filesystem::directory_iterator(snaps)) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string name = entry.path().stem().string();
+        Snapshot snap;
+        if (!read_snapshot(snaps, name, snap)) ADD_FAILURE() << "snapshot " << name << " is incomplete";
+        result.snaps[name] = std::move(snap);
+    }
+    result.cleanup = cleanup;
+    return result;
+}
+
+}  // namespace zvtest
