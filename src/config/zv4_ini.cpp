@@ -59,26 +59,15 @@ bool lesen(std::string_view bytes, Konfiguration& out) {
     return true;
 }
 
-Drucker drucker(int taste) {
-    const std::string esc = "\x1b";
-    Drucker d;
-    d.NORMABSTAND = esc + "2";
-    d.PRINTERRESET = esc + "@";
-    if (taste == 1 || taste == 2) {
-        d.DRUCKGRAFIK = esc + "Z";
-        d.ZEILENABSTAND = esc + "3" + static_cast<char>(taste == 1 ? 24 : 21);
-        d.DRUCKER_ART = "Nadel_9";
-        return d;
-    }
-    d.DRUCKGRAFIK = esc + "*'";
-    d.ZEILENABSTAND = esc + "3" + static_cast<char>(19);
+std::array<std::string, 5> drucker_zeilen(int taste) {
+    const std::string esc = "\x1b", normal = esc + "2", reset = esc + "@";
     switch (taste) {
-        case 8: d.DRUCKER_ART = "HPLaser"; break;
-        case 9: d.DRUCKER_ART = "HP_Jet "; break;
-        case 0: d.DRUCKER_ART = "NOPrint"; break;
-        default: d.DRUCKER_ART = "Nadel24"; break;  // 3 to 7
+        case 1: return {esc + "Z", esc + "3" + char(24), normal, reset, "Nadel_9"};
+        case 2: return {esc + "Z", esc + "3" + char(21), normal, reset, "Nadel_9"};
+        default: break;
     }
-    return d;
+    const char* art = taste == 8 ? "HPLaser" : taste == 9 ? "HP_Jet " : taste == 0 ? "NOPrint" : "Nadel24";
+    return {esc + "*'", esc + "3" + char(19), normal, reset, art};
 }
 
 std::string name_zeile(std::string_view name) {
@@ -93,30 +82,5 @@ std::string zonen_zeile(int zone) { return fmt_int(zone, 3); }
 std::string fuell_zeile(int zahl) { return fmt_int(zahl, 6); }
 
 const std::string_view kSchlussZeile = "Erstellt vom Setup-Programm des ZENITHOVAR für Linux"_cp;
-
-Ort vorgabe_ort(int nummer) {
-    if (nummer == 1) return {std::string("Münster"_cp), -7.36L, 52.0L, 1};
-    return {"St. Lucia", 61.0L, 14.0L, -4};
-}
-
-std::string datei(const Ort& ort1, const Ort& ort2, int drucker_taste, std::string_view monitor,
-                  const int (&fuellzahlen)[5]) {
-    std::vector<std::string> z;
-    for (const Ort* o : {&ort1, &ort2}) {
-        z.push_back(name_zeile(o->name));
-        z.push_back(laengen_zeile(o->laenge));
-        z.push_back(breiten_zeile(o->breite));
-        z.push_back(zonen_zeile(o->zone));
-    }
-    const Drucker d = drucker(drucker_taste);
-    for (const std::string* s : {&d.DRUCKGRAFIK, &d.ZEILENABSTAND, &d.NORMABSTAND, &d.PRINTERRESET, &d.DRUCKER_ART})
-        z.push_back(*s);
-    z.emplace_back(monitor);
-    for (int zahl : fuellzahlen) z.push_back(fuell_zeile(zahl));
-    z.emplace_back(kSchlussZeile);
-    std::string out;
-    for (const std::string& s : z) out += s + std::string(kZeilenEnde);
-    return out;
-}
 
 }  // namespace zv4ini

@@ -4,6 +4,7 @@
 // 9-12: printer command strings, 13: printer type, 14: display, 15-19:
 // random filler numbers, 20: a closing line. The reader uses lines 1-14.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,12 +41,10 @@ std::vector<std::string_view> zeilen(std::string_view bytes, std::size_t max_lin
 // line 2, 3, 6 or 7 is not a real number or line 4 or 8 not a 16-bit integer.
 bool lesen(std::string_view bytes, Konfiguration& out);
 
-// The printer command strings and type for a printer key 0..9 of setup
-// (4 to 7 are the 24-pin printers that share the commands of 3).
-struct Drucker {
-    std::string DRUCKGRAFIK, ZEILENABSTAND, NORMABSTAND, PRINTERRESET, DRUCKER_ART;
-};
-Drucker drucker(int taste);
+// Lines 9 to 13 for a printer key 0..9 of setup: the four printer command
+// strings and the printer type (4 to 7 are 24-pin printers that share the
+// commands of 3).
+std::array<std::string, 5> drucker_zeilen(int taste);
 
 // Lines as setup writes them (without the line end).
 std::string name_zeile(std::string_view name);  // padded/cut to 11
@@ -54,19 +53,6 @@ std::string breiten_zeile(real breite);         // width 6, 2 decimals
 std::string zonen_zeile(int zone);              // width 3
 std::string fuell_zeile(int zahl);              // width 6
 extern const std::string_view kSchlussZeile;     // line 20
-
-// Values that RETURN on every question of setup gives.
-struct Ort {
-    std::string name;
-    real laenge, breite;
-    int zone;
-};
-Ort vorgabe_ort(int nummer);  // 1 or 2
-
-// The whole file for two sites, a printer key, "Color" or "Mono " and the
-// five filler numbers; lines end in CR LF.
-std::string datei(const Ort& ort1, const Ort& ort2, int drucker_taste, std::string_view monitor,
-                  const int (&fuellzahlen)[5]);
 
 constexpr std::string_view kZeilenEnde = "\r\n";
 

@@ -1,0 +1,119 @@
+#include "config/zv4_ini.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "setup/ini_ziel.h"
+#include "setup/setup.h"
+
+namespace setup_prog {
+
+const OrtsVorgabe kOrtsVorgaben[2] = {{"Münster"_cp, "-7.36", "52.0", "1", 0}, {"St. Lucia", "61", "14", "-4", -12}};
+
+namespace {
+
+unsigned char gross(unsigned char taste) { return taste >= 'a' && taste <= 'z' ? taste - 'a' + 'A' : taste; }
+
+// The name of a site: a line of at most 11 characters, the default when empty.
+std::string orts_name(std::string_view vorgabe) {
+    std::string name = con::readln(11);
+    if (name.empty()) name = vorgabe;
+    return zv4ini::name_zeile(name);
+}
+
+// Longitude, latitude and zone difference of one site, from the cursor on;
+// each value goes to the file as soon as it is accepted.
+void koordinaten(const OrtsVorgabe& vorgabe) {
+    con::write("             Orts-Koordinaten      Laenge (E = negativ)   :   "_cp);
+    do {
+        UEBERGABE_ZAHL_STRING = vorgabe.laenge;
+        EINGABE_KASTEN = "  [       ]   ";
+        TEST_AUF_REAL();
+    } while (REAL_ZAHL < -180 || REAL_ZAHL > 180);
+    FZIEL.zeile(zv4ini::laengen_zeile(REAL_ZAHL));
+    con::writeln();
+
+    con::write("                                   Breite (S = negativ)   :   "_cp);
+    do {
+        UEBERGABE_ZAHL_STRING = vorgabe.breite;
+        EINGABE_KASTEN = "  [       ]   ";
+        TEST_AUF_REAL();
+    } while (REAL_ZAHL < -90 || REAL_ZAHL > 90);
+    FZIEL.zeile(zv4ini::breiten_zeile(REAL_ZAHL));
+    con::writeln();
+
+    con::write("                                   Zeit-Differenz zu UTC  :   "_cp);
+    do {
+        UEBERGABE_ZAHL_STRING = vorgabe.zone;
+        EINGABE_KASTEN = "  [  ]   ";
+        TEST_AUF_INTEGER();
+    } while (INTEGER_ZAHL < vorgabe.kleinste_zone || INTEGER_ZAHL > 12);
+    FZIEL.zeile(zv4ini::zonen_zeile(INTEGER_ZAHL));
+    con::writeln();
+}
+
+void zeilen_leeren(int von, int bis) {
+    for (int zeile = von; zeile <= bis; ++zeile) {
+        con::gotoxy(1, zeile);
+        con::clreol();
+    }
+}
+
+}  // namespace
+
+void BEOBACHTUNGSORTE() {
+    con::writeln(" Es besteht die Möglichkeit, zwei Beobachtungsorte frei einzugeben."_cp);
+    con::writeln(" Sollten Sie dies im Moment nicht wünschen (z.B. weil Sie die Koordinaten "_cp);
+    con::writeln(" Ihres Wohnortes nicht kennen..), so betätigen Sie einfach die Eingabetaste."_cp);
+    con::writeln(" Es werden dann Münster (Westfalen) und San Lucia (Karibik) übernommen."_cp);
+    con::writeln();
+
+    const OrtsVorgabe &ort1 = kOrtsVorgaben[0], &ort2 = kOrtsVorgaben[1];
+    con::write("         1.  Orts-Name (max. 11 Buchstaben) :   "_cp);
+    std::string name = orts_name(ort1.name);
+    con::gotoxy(48, 8);
+    con::write(name);
+    con::clreol();
+    zeilen_leeren(9, 11);
+    FZIEL.zeile(name);
+    con::gotoxy(1, 9);
+    koordinaten(ort1);
+
+    con::write("         2.  Orts-Name (max. 11 Buchstaben) :   "_cp);
+    name = orts_name(ort2.name);
+    con::gotoxy(48, 12);
+    con::write(name);
+    con::clreol();
+    zeilen_leeren(13, 15);
+    con::gotoxy(1, 13);
+    FZIEL.zeile(name);
+    koordinaten(ort2);
+}
+
+void WELCHER_DRUCKER() {
+    con::writeln();
+    con::writeln("  Drucker - Auswahl :"_cp);
+    con::writeln("  1 = EPSON 9-Nadel        2 = IBM 9-Nadel          3 = EPSON 24-Nadel"_cp);
+    con::writeln("  4 = OKI 24-Nadel         5 = IBM 24-Nadel AGM     6 = NEC 24-Nadel"_cp);
+    con::writeln("  7 = Pansonic 24-Nadel    8 = HP - Laser           9 = HP - DeskJet "_cp);
+    const std::string_view kein = "  0 = Kein Drucker"_cp;
+    con::write(std::string(kein) + UNISTR(73 - static_cast<int>(kein.size()), ' '));
+    unsigned char taste = 0;
+    do taste = con::readkey();
+    while (taste < '0' || taste > '9');
+    con::write(static_cast<char>(taste));
+    con::writeln();
+    con::writeln();
+    for (const std::string& z : zv4ini::drucker_zeilen(taste - '0')) FZIEL.zeile(z);
+}
+
+void MONITOR() {
+    con::gotoxy(2, 23);
+    con::write("Darstellung in Farbe oder Monochrom  F/M ? "_cp);
+    con::gotoxy(74, 23);
+    unsigned char taste = 0;
+    do taste = gross(con::readkey());
+    while (taste != 'F' && taste != 'M');
+    con::write(static_cast<char>(taste));
+    FZIEL.zeile(taste == 'F' ? "Color" : "Mono ");
+}
+
+}  // namespace setup_prog

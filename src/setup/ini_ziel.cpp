@@ -1,0 +1,42 @@
+#include "setup/ini_ziel.h"
+
+#include <cstdio>
+
+#include "config/datei_suche.h"
+#include "config/zv4_ini.h"
+
+namespace setup_prog {
+
+IniZiel FZIEL;
+
+bool IniZiel::anlegen() {
+    if (datei_) std::fclose(datei_);
+    datei_ = std::fopen(std::string(kTemporaer).c_str(), "wb");
+    fehler_ = false;
+    return datei_ != nullptr;
+}
+
+void IniZiel::zeile(std::string_view text) {
+    if (!datei_) return;
+    const std::string z = std::string(text) + std::string(zv4ini::kZeilenEnde);
+    if (std::fwrite(z.data(), 1, z.size(), datei_) != z.size()) fehler_ = true;
+}
+
+bool IniZiel::uebernehmen() {
+    if (!datei_) return false;
+    const bool geschrieben = std::fclose(datei_) == 0 && !fehler_;
+    datei_ = nullptr;
+    std::string ziel = konfig::datei_finden(zv4ini::kDateiName);
+    if (ziel.empty()) ziel = zv4ini::kDateiName;
+    if (geschrieben && std::rename(std::string(kTemporaer).c_str(), ziel.c_str()) == 0) return true;
+    verwerfen();
+    return false;
+}
+
+void IniZiel::verwerfen() {
+    if (datei_) std::fclose(datei_);
+    datei_ = nullptr;
+    std::remove(std::string(kTemporaer).c_str());
+}
+
+}  // namespace setup_prog

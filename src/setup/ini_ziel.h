@@ -1,0 +1,34 @@
+// The output file of setup. The lines go to a temporary file beside
+// ZV4.INI, which replaces ZV4.INI only when the user has confirmed, so an
+// interrupted setup leaves the previous file as it was.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace setup_prog {
+
+class IniZiel {
+public:
+    // Creates (or empties) the temporary file; false when that fails.
+    bool anlegen();
+    // Appends one line and its CR LF.
+    void zeile(std::string_view text);
+    // Closes the temporary file and renames it over ZV4.INI (found in any
+    // case, else created as ZV4.INI); false when writing failed.
+    bool uebernehmen();
+    // Removes the temporary file unless it was taken over.
+    void verwerfen();
+
+private:
+    std::FILE* datei_ = nullptr;
+    bool fehler_ = false;
+};
+
+// The file being written.
+extern IniZiel FZIEL;
+
+// Name of the temporary file.
+constexpr std::string_view kTemporaer = "ZV4.INI.neu";
+
+}  // namespace setup_prog

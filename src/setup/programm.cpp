@@ -1,0 +1,95 @@
+#include <cstdio>
+
+#include "config/zv4_ini.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "platform/number_text.h"
+#include "platform/rng.h"
+#include "setup/ini_ziel.h"
+#include "setup/setup.h"
+
+namespace setup_prog {
+
+namespace {
+
+constexpr int kFehlerStatus = 1;
+constexpr std::string_view kAnlegeFehler = "Fehler beim Anlegen der Datei ZV4.INI.     Programmabbruch.";
+
+[[noreturn]] void anlege_fehler() {
+    con::gotoxy(5, 10);
+    con::write(kAnlegeFehler);
+    con::gotoxy(1, 20);
+    // The message stays until a key is pressed, so that a window does not
+    // close over it.
+    con::keyboard_flush();
+    con::readkey();
+    pc::exit(kFehlerStatus);
+}
+
+unsigned char gross(unsigned char taste) { return taste >= 'a' && taste <= 'z' ? taste - 'a' + 'A' : taste; }
+
+// Lines 15 to 20: five random numbers from a generator seeded from the
+// clock, and the closing line.
+void schluss_zeilen() {
+    const con::Time t = con::gettime();
+    rng::randseed(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths));
+    for (int i = 0; i < 5; ++i) FZIEL.zeile(zv4ini::fuell_zeile(rng::random(9999)));
+    FZIEL.zeile(zv4ini::kSchlussZeile);
+}
+
+}  // namespace
+
+void HAUPTPROGRAMM() {
+    pc::add_exit_handler([] { FZIEL.verwerfen(); });
+    bool ENDE = false;
+    do {
+        con::textcolor(15);
+        con::textbackground(1);
+        con::clrscr();
+        con::writeln("Setup-Programm für ZENITHOVAR 4.0"_cp);
+        con::writeln();
+        if (!FZIEL.anlegen()) anlege_fehler();
+        BEOBACHTUNGSORTE();
+        WELCHER_DRUCKER();
+        MONITOR();
+        con::gotoxy(45, 25);
+        con::write("Alles korrekt    J/N   ?     "_cp);
+        unsigned char taste = 0;
+        do taste = gross(con::readkey());
+        while (taste != 'J' && taste != 'N');
+        ENDE = taste == 'J';
+    } while (!ENDE);
+    schluss_zeilen();
+    if (!FZIEL.uebernehmen()) anlege_fehler();
+    con::clrscr();
+    pc::exit(0);
+}
+
+void VORGABEN_SCHREIBEN() {
+    if (!FZIEL.anlegen()) {
+        std::fprintf(stderr, "%s\n", std::string(kAnlegeFehler).c_str());
+        pc::exit(kFehlerStatus);
+    }
+    for (const OrtsVorgabe& ort : kOrtsVorgaben) {
+        real laenge = 0, breite = 0;
+        std::int16_t zone = 0;
+        val_real(ort.laenge, laenge);
+        val_real(ort.breite, breite);
+        val_int(ort.zone, zone);
+        FZIEL.zeile(zv4ini::name_zeile(ort.name));
+        FZIEL.zeile(zv4ini::laengen_zeile(laenge));
+        FZIEL.zeile(zv4ini::breiten_zeile(breite));
+        FZIEL.zeile(zv4ini::zonen_zeile(zone));
+    }
+    for (const std::string& z : zv4ini::drucker_zeilen(0)) FZIEL.zeile(z);
+    FZIEL.zeile("Color");
+    schluss_zeilen();
+    if (!FZIEL.uebernehmen()) {
+        std::fprintf(stderr, "%s\n", std::string(kAnlegeFehler).c_str());
+        pc::exit(kFehlerStatus);
+    }
+    pc::exit(0);
+}
+
+}  // namespace setup_prog
