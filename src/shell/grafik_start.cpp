@@ -126,8 +126,6 @@ void GRAFIK_START() {
 }
 
 void VORSPANN_WARTEN() {
-    // One look at the keyboard while the picture stands, then the pause;
-    // keys typed meanwhile are dropped.
-    if (!con::keypressed()) con::delay(1500);
+    con::delay(1500);
     TASTATUR_LEEREN();
 }

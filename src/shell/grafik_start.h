@@ -12,6 +12,6 @@ void TREIBER_ANMELDEN();
 // Sets FARBE_AN; stays in graphics mode.
 void GRAFIK_START();
 
-// Keeps the splash screen up for 1.5 seconds, unless a key is already
-// waiting; keys typed meanwhile are discarded.
+// Keeps the splash screen up for 1.5 seconds; keys typed meanwhile are
+// discarded.
 void VORSPANN_WARTEN();
