@@ -1,0 +1,35 @@
+// Rise, culmination and set of a body for the site and the date, with the
+// rise and set azimuths and the time above the horizon. Geometric horizon
+// (zenith distance 90 degrees) for every body.
+#pragma once
+#include "platform/real.h"
+
+// Times in zone time, whole hours (0..23) and minutes (0..59).
+struct AufgangDaten {
+    int aufgang_stunde, aufgang_minute;
+    int kulmination_stunde, kulmination_minute;
+    int untergang_stunde, untergang_minute;
+    int ueber_horizont_stunden, ueber_horizont_minuten;  // 0..24 hours
+    real aufgang_azimut;    // degrees from north through east
+    real untergang_azimut;  // 360 - aufgang_azimut
+    real halbbogen;         // semi-diurnal arc, sidereal hours
+    // The body does not cross the horizon that day: rise and set are 0 h 0 min,
+    // the time above the horizon 24 h (circumpolar) or 0 h (never rises).
+    bool ZIRKUMPOLAR_ODER_NIE;
+};
+
+// Semi-diurnal arc in sidereal hours at latitude phi for declination delta
+// (degrees); the flag is raised when the body does not cross the horizon.
+struct Halbbogen {
+    real stunden;
+    bool zirkumpolar_oder_nie;
+};
+Halbbogen STUNDENWINKEL_HORIZONT(real phi, real delta);
+
+// Rise azimuth in degrees from north through east at latitude phi for
+// declination delta (degrees); the set azimuth is 360 less.
+real AUFGANG_AZIMUT(real phi, real delta);
+
+// Body OBJEKT_NR from REKTASZENSION/DEKLINATION (decimal), JUL_DATUM,
+// WELTZEIT, ZONEN_DIFFERENZ and the site.
+AufgangDaten AUFGANG_UNTERGANG();

@@ -1,0 +1,58 @@
+#include "astro/koordinaten.h"
+
+#include <cmath>
+
+#include "astro/winkel.h"
+#include "shell/zustand.h"
+
+real GRADMINUTEN_AUS_GRAD(real x) { return int_r(x) + 0.6L * frac(x); }
+
+void PRAEZESSION_ANWENDEN() {
+    Zustand& z = ZUSTAND;
+    const real alpha = STUNDEN_ZU_RAD * GRAD_AUS_GRADMINUTEN(z.OBJ_REKTASZENSION);
+    const real delta = GRAD_ZU_RAD * GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION);
+
+    // General precession in longitude since J2000.0, and the obliquity of date.
+    const real jahre = (z.JUL_DATUM - 2451545) / 365.242199L;
+    const real p = 0.0002436479633L * jahre;
+    const real t = (z.JUL_DATUM - 2415020) / 36525;
+    const real eps = GRAD_ZU_RAD * (23.452L - 0.01301L * t - 1.6e-06L * t * t + 5e-07L * t * t * t);
+    const real ce = std::cos(eps), se = std::sin(eps);
+
+    // Equatorial to ecliptic.
+    const real cd = std::cos(delta), sd = std::sin(delta), sa = std::sin(alpha);
+    const real x = cd * std::cos(alpha);
+    const real y = se * sd + ce * sa * cd;
+    const real zz = ce * sd - se * sa * cd;
+    const real lambda = arktan_vollkreis(y, x) + p;
+    const real beta = arktan_quotient(zz, std::sqrt(x * x + y * y));
+
+    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(lambda, beta, eps);
+    z.OBJ_REKTASZENSION = GRADMINUTEN_AUS_GRAD(q.alpha / STUNDEN_ZU_RAD);
+    if (z.OBJEKT_NR >= 1 && z.OBJEKT_NR <= 11) z.REKTASZENSION[z.OBJEKT_NR] = z.OBJ_REKTASZENSION;
+    z.OBJ_DEKLINATION = GRADMINUTEN_AUS_GRAD(q.delta / GRAD_ZU_RAD);
+}
+
+AzimutHoehe AZIMUT_HOEHE() {
+    const Zustand& z = ZUSTAND;
+    const int k = z.OBJEKT_NR;
+    const real delta_grad = z.DEKLINATION[k];
+    const real phi_grad = ORTS_BREITE_GRAD();
+    const real h = STUNDEN_ZU_RAD * z.STERNZEIT - STUNDEN_ZU_RAD * z.REKTASZENSION[k];
+    const real delta = GRAD_ZU_RAD * delta_grad, phi = GRAD_ZU_RAD * phi_grad;
+    const real cd = std::cos(delta), sd = std::sin(delta), cp = std::cos(phi), sp = std::sin(phi);
+    const real ch = std::cos(h);
+
+    real y = -cd * std::sin(h);
+    real x = cp * sd - sp * ch * cd;
+    const real zz = cp * ch * cd + sp * sd;
+    if (x == 0) x = 1e-05L;
+    if (y == 0) y = 1e-05L;
+
+    AzimutHoehe e;
+    e.azimut = arktan_vollkreis(y, x) / GRAD_ZU_RAD;
+    e.hoehe = std::atan(zz / std::sqrt(x * x + y * y)) / GRAD_ZU_RAD;
+    e.kulminations_hoehe = delta_grad + (90 - phi_grad);
+    if (e.kulminations_hoehe > 90) e.kulminations_hoehe = 180 - e.kulminations_hoehe;
+    return e;
+}
