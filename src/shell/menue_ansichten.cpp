@@ -1,9 +1,21 @@
 // The dispatch table of the main menu: one line a key. A view owner adds
 // the line of its key (and the include of its header) here.
 #include "shell/hauptmenue.h"
+#include "sheets/datenblatt_mond.h"
+#include "sheets/datenblatt_planet.h"
 #include "sheets/jupitermonde_bild.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'F', -1, FARBE_UMSCHALTEN},
     {'J', -1, JUPITERMONDE},
+    {'1', 1, DATENBLATT_PLANET},
+    {'2', 2, DATENBLATT_PLANET},
+    {'3', 3, DATENBLATT_PLANET},
+    {'4', 4, DATENBLATT_PLANET},
+    {'5', 5, DATENBLATT_PLANET},
+    {'6', 6, DATENBLATT_PLANET},
+    {'7', 7, DATENBLATT_PLANET},
+    {'8', 8, DATENBLATT_PLANET},
+    {'9', 9, DATENBLATT_PLANET},
+    {'M', 10, DATENBLATT_MOND},
 };
