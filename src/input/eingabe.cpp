@@ -145,4 +145,10 @@ unsigned char UPCASE(unsigned char taste) {
     return taste >= 'a' && taste <= 'z' ? static_cast<unsigned char>(taste - 'a' + 'A') : taste;
 }
 
-bool MINUTEN_GUELTIG(real wert) { return std::fabs(frac(wert)) < 0.6L; }
+bool MINUTEN_GUELTIG(real wert) {
+    // A typed ".60" converts to a value a few units of the last place on
+    // either side of 0.6; the boxes hold at most four decimals, so a margin
+    // far below them tells the two apart.
+    constexpr real kRand = 1e-9L;
+    return std::fabs(frac(wert)) < 0.6L - kRand;
+}

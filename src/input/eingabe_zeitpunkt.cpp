@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "astro/zeit.h"
 #include "input/eingabe.h"
 #include "input/fehler_klick.h"
 #include "input/maus.h"
@@ -164,4 +165,5 @@ void EINGABE_ZEITPUNKT() {
     else
         ort_eingeben();
     z.UEBERGABE_ZAHL_STRING.clear();
+    ZEITEN_BERECHNEN();
 }

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -196,6 +197,40 @@ void ORTS_EINGABE() {
 }
 
 void LISTEN_RAHMEN() {
-    // Filled in with the frame lines of the shell.
+    Zustand& z = ZUSTAND;
     con::clrscr();
+    const bool farbe = z.MONITOR_ART == "Color";
+    con::textcolor(farbe ? 9 : 15);
+    const RahmenSatz& s = RAHMEN_SATZ();
+    int zeile = 1;
+    auto zeilen = [&zeile](const std::string& text, int anzahl) {
+        for (int i = 0; i < anzahl; ++i) {
+            con::gotoxy(1, zeile++);
+            con::write(text);
+        }
+    };
+    zeilen(s.oben, 1);
+    zeilen(s.leer, 3);
+    zeilen(s.liste_auf, 1);
+    zeilen(s.liste_geteilt, 18);
+    zeilen(s.liste_zu, 1);
+    // Row 25 stops at column 79: a character in the last cell would scroll.
+    con::gotoxy(1, 25);
+    con::write(std::string_view(KENNZEILE_TEXT).substr(0, 79));
+    if (farbe) {
+        con::textcolor(11);
+        for (int r = 2; r <= 4; ++r) {
+            con::gotoxy(3, r);
+            con::write(UNISTR(76, '\xB2'));
+        }
+    }
+    con::textcolor(15);
+    con::textbackground(z.HINTERGRUND);
+    con::gotoxy(20, 3);
+    con::write("      Z E N I T H O V A R   5 . 0      ");
+    z.TEXTFARBE = 14;
+    if (farbe) {
+        con::textcolor(14);
+        con::textbackground(z.HINTERGRUND);
+    }
 }

@@ -151,13 +151,15 @@ unsigned char TEXT_KLICK_TASTE(std::string_view kontext, int spalte, int zeile) 
     return 0;
 }
 
+// The regions are tested in order and a later hit wins ("C" overlaps "B").
 unsigned char GRAFIK_KLICK_TASTE(std::string_view kontext, int x, int y, int max_x) {
+    unsigned char taste = 0;
     for (const GrafikFeld& f : kGrafikFelder) {
         if (f.kontext != kontext || y <= f.y_ueber || y >= f.y_unter) continue;
         if (x > bezugswert(f.bezug_von, max_x) + f.x_ueber && x < bezugswert(f.bezug_bis, max_x) + f.x_unter)
-            return f.taste;
+            taste = f.taste;
     }
-    return 0;
+    return taste;
 }
 
 void TEXT_KLICK_LESER() {
