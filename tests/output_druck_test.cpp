@@ -1,0 +1,346 @@
+// Hardcopy: the printer channel, the dot-matrix and laser byte streams
+// decoded back into the picture they carry, and the print dialog and its
+// outcomes in scripted sessions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "output/druck_raster.h"
+#include "platform/display.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/printer_port.h"
+#include "shell/zustand.h"
+#include "support/session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lesen(const fs::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+fs::path temp_dir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() / ("zv_druck_" + std::to_string(getpid()) + "_" + name);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// ---- The printer channel -------------------------------------------------
+
+TEST(DruckerKanal, ReadyWhenTheDestinationCanTakeBytes) {
+    const fs::path d = temp_dir("bereit");
+    struct Fall {
+        std::string ziel;
+        bool bereit;
+    };
+    const Fall faelle[] = {
+        {(d / "neu.prn").string(), true},           // a file that does not exist yet
+        {"/dev/null", true},                        // a device
+        {d.string(), false},                        // a directory takes no bytes
+        {"/nonexistent-zv-dir/drucker.prn", false}, // nowhere to create it
+        {"|cat >/dev/null", true},
+        {"|/bin/true", true},
+        {"|no-such-spooler-zv -o raw", false},
+        {"|", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(printer::ready(f.ziel), f.bereit) << f.ziel;
+    EXPECT_FALSE(fs::exists(d / "neu.prn")) << "the ready test must not create the file";
+    fs::remove_all(d);
+}
+
+TEST(DruckerKanal, FilesCollectAndCommandsReceiveTheBytes) {
+    const fs::path d = temp_dir("senden");
+    const std::string roh("A\0\x1b\xff\r\n", 6);  // every byte passes unchanged
+    for (int i = 0; i < 2; ++i) {
+        printer::Job job((d / "sammel.prn").string());
+        EXPECT_TRUE(job.send(roh));
+        EXPECT_TRUE(job.finish());
+    }
+    EXPECT_EQ(lesen(d / "sammel.prn"), roh + roh);
+
+    printer::Job spooler("|cat > '" + (d / "spool.prn").string() + "'");
+    EXPECT_TRUE(spooler.send(roh));
+    EXPECT_TRUE(spooler.finish());
+    EXPECT_EQ(lesen(d / "spool.prn"), roh);
+    fs::remove_all(d);
+}
+
+TEST(DruckerKanal, FailuresAreReportedNotFatal) {
+    printer::Job voll("/dev/full");
+    EXPECT_FALSE(voll.send("x"));
+    EXPECT_FALSE(voll.ok());
+    EXPECT_FALSE(voll.finish());
+
+    // A spooler that refuses the job: exit status 1 (and a closed pipe).
+    printer::Job abgelehnt("|exit 1");
+    abgelehnt.send(std::string(200000, 'x'));
+    EXPECT_FALSE(abgelehnt.finish());
+
+    printer::Job nirgends("/nonexistent-zv-dir/x.prn");
+    EXPECT_FALSE(nirgends.ok());
+    EXPECT_FALSE(nirgends.finish());
+}
+
+// ---- Byte streams over the page buffer ----------------------------------
+
+// A picture with every colour, single pixels, lines and empty areas; pixels
+// of colour 0 print white, all others black.
+void muster_zeichnen() {
+    pc::Display& d = pc::display();
+    d.active_page = d.visual_page = 0;
+    for (int y = 0; y < pc::kHeight; ++y)
+        for (int x = 0; x < pc::kWidth; ++x) {
+            int f = 0;
+            if (y < 40) f = (x / 7) % 16;                      // stripes of all colours
+            else if (y < 120) f = ((x * 31 + y * 17) % 23 == 0) ? 1 + (x % 15) : 0;  // scattered dots
+            else if (x == y || x == 639 || y == 349) f = 9;    // a diagonal and the edges
+            else if (y > 300 && x < 100) f = 15;               // a block
+            d.pages[0][y][x] = static_cast<std::uint8_t>(f);
+        }
+}
+
+bool schwarz(int x, int y) { return pc::display().pages[0][y][x] != 0; }
+
+void drucker_einstellen(const std::string& art) {
+    Zustand& z = ZUSTAND;
+    z.DRUCKER_ART = art;
+    z.DRUCKGRAFIK = art == "Nadel_9" ? "\x1bZ" : "\x1b*'";
+    z.ZEILENABSTAND = "\x1b"
+                      "3\x13";
+    z.NORMABSTAND = "\x1b"
+                    "2";
+}
+
+// The stream of NADEL_RASTER cut into bands.
+struct NadelStrom {
+    std::vector<std::string> baender;  // the column bytes of each band
+    std::vector<int> spalten;          // the column count each band announces
+    std::string rest;                  // what follows the last band
+};
+
+NadelStrom nadel_zerlegen(const std::string& s, int pins, std::string& fehler) {
+    NadelStrom ergebnis;
+    const Zustand& z = ZUSTAND;
+    std::size_t pos = 0;
+    if (s.compare(0, z.ZEILENABSTAND.size(), z.ZEILENABSTAND) != 0) fehler = "no line spacing first";
+    pos += z.ZEILENABSTAND.size();
+    while (s.compare(pos, z.DRUCKGRAFIK.size(), z.DRUCKGRAFIK) == 0) {
+        pos += z.DRUCKGRAFIK.size();
+        const int n = static_cast<unsigned char>(s[pos]) + 256 * static_cast<unsigned char>(s[pos + 1]);
+        pos += 2;
+        const std::size_t laenge = static_cast<std::size_t>(n * pins / 8);
+        if (pos + laenge + 2 > s.size() || s.compare(pos + laenge, 2, "\r\n") != 0) {
+            fehler = "band " + std::to_string(ergebnis.baender.size()) + " does not end in CR LF";
+            return ergebnis;
+        }
+        ergebnis.spalten.push_back(n);
+        ergebnis.baender.push_back(s.substr(pos, laenge));
+        pos += laenge + 2;
+    }
+    ergebnis.rest = s.substr(pos);
+    return ergebnis;
+}
+
+// The screen turned: dot column j of a band is screen row trunc((n-1-j)/b'),
+// pixel i of the band is pins r*i .. r*i+r-1, the upper pin in the highest bit.
+int nadel_vergleichen(const NadelStrom& strom, int pins, int r, real zeilen_faktor, int max_x, int max_y,
+                      bool (*bild)(int, int)) {
+    int falsch = 0;
+    const int breite = pins / r;
+    for (std::size_t c = 0; c < strom.baender.size(); ++c) {
+        const std::string& band = strom.baender[c];
+        const int n = strom.spalten[c];
+        for (int j = 0; j < n; ++j) {
+            const int y = trunc32((n - 1 - j) / zeilen_faktor);
+            for (int pin = 0; pin < pins; ++pin) {
+                const auto byte = static_cast<unsigned char>(band[static_cast<std::size_t>(j * pins / 8 + pin / 8)]);
+                const bool punkt = (byte >> (7 - pin % 8)) & 1;
+                const int x = static_cast<int>(c) * breite + pin / r;
+                const bool soll = x <= max_x && y <= max_y && bild(x, y);
+                if (punkt != soll && falsch++ < 5)
+                    ADD_FAILURE() << "band " << c << " column " << j << " pin " << pin << " (x " << x << ", y " << y
+                                  << ")";
+            }
+        }
+    }
+    return falsch;
+}
+
+TEST(NadelFormat, EnlargementChoosesTheDotGroups) {
+    struct Fall {
+        real a;
+        int q, r;
+        int maske1, maske2;
+    };
+    const Fall faelle[] = {
+        {0.1L, 8, 1, 0xFF, 0x01},    // k = 1
+        {0.1875L, 4, 1, 0xF0, 0x01}, // k = 1.5 rounds to the even 2
+        {0.5L, 3, 1, 0xE0, 0x01},    // k = 4
+        {1.3L, 1, 1, 0x80, 0x01},    // k = 10
+        {1.6L, 1, 2, 0x80, 0x03},    // k = 13
+        {3.1L, 1, 4, 0x80, 0x0F},    // k = 25
+        {7.0L, 1, 8, 0x80, 0xFF},    // k = 56
+    };
+    for (const Fall& f : faelle) {
+        const NadelFormat n = NADEL_FORMAT(f.a, 1, true, 7292, 10000, 349);
+        EXPECT_EQ(n.q, f.q) << f.a;
+        EXPECT_EQ(n.r, f.r) << f.a;
+        EXPECT_EQ(n.maske1, f.maske1) << f.a;
+        EXPECT_EQ(n.maske2, f.maske2) << f.a;
+    }
+    // However large the vertical enlargement, a band has at most 1440 or 1920 columns.
+    for (real b : {1.0L, 3.0L, 10.0L, 100.0L}) {
+        EXPECT_LE(NADEL_FORMAT(3.1L, b, true, 7292, 10000, 349).spalten, 1440) << b;
+        EXPECT_LE(NADEL_FORMAT(1.3L, b, false, 7292, 10000, 349).spalten, 1920) << b;
+    }
+    EXPECT_EQ(NADEL_FORMAT(3.1L, 100, true, 7292, 10000, 349).spalten, 1440);
+    EXPECT_EQ(NADEL_FORMAT(1.3L, 100, false, 7292, 10000, 349).spalten, 1920);
+}
+
+TEST(NadelRaster, BandsCarryTheScreenTurned) {
+    struct Fall {
+        const char* art;
+        real a, b;
+        int pins, r, baender, spalten;
+    };
+    const Fall faelle[] = {
+        {"Nadel24", 3.1L, 3.0L, 24, 4, 107, 1440},  // Normal: 6 screen columns a band
+        {"Nadel24", 2.0L, 2.0L, 24, 2, 54, 960},    // Klein
+        {"Nadel24", 5.0L, 3.0L, 24, 4, 107, 1440},  // Gross
+        {"Nadel_9", 1.3L, 1.0L, 8, 1, 80, 1600},    // Normal and Klein: 8 columns
+        {"Nadel_9", 1.6L, 1.0L, 8, 2, 160, 1600},   // Gross
+    };
+    muster_zeichnen();
+    int xasp = 0, yasp = 0;
+    gr::getaspectratio(xasp, yasp);
+    const fs::path d = temp_dir("nadel");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art) + " a = " + std::to_string(static_cast<double>(f.a)));
+        drucker_einstellen(f.art);
+        const fs::path datei = d / "nadel.prn";
+        fs::remove(datei);
+        printer::Job job(datei.string());
+        NADEL_RASTER(f.a, f.b, job);
+        ASSERT_TRUE(job.finish());
+        std::string fehler;
+        const NadelStrom strom = nadel_zerlegen(lesen(datei), f.pins, fehler);
+        ASSERT_EQ(fehler, "");
+        EXPECT_EQ(strom.baender.size(), static_cast<std::size_t>(f.baender));
+        for (int n : strom.spalten) EXPECT_EQ(n, f.spalten);
+        EXPECT_EQ(strom.rest, "\x1b"
+                              "2\r\f");
+        real faktor = f.b * yasp / xasp;
+        if (f.pins == 8) faktor /= 0.3L;
+        EXPECT_EQ(nadel_vergleichen(strom, f.pins, f.r, faktor, 639, 349, schwarz), 0);
+    }
+    fs::remove_all(d);
+}
+
+TEST(NadelRaster, EscStopsAfterTheBandAndStillEndsThePage) {
+    muster_zeichnen();
+    drucker_einstellen("Nadel24");
+    const fs::path d = temp_dir("esc");
+    kbd::flush();
+    kbd::push(27);
+    printer::Job job((d / "esc.prn").string());
+    NADEL_RASTER(3.1L, 3.0L, job);
+    ASSERT_TRUE(job.finish());
+    std::string fehler;
+    const NadelStrom strom = nadel_zerlegen(lesen(d / "esc.prn"), 24, fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(strom.baender.size(), 1u);
+    EXPECT_EQ(strom.rest, "\x1b"
+                          "2\r\f");
+    // Another key is read and printing goes on.
+    kbd::push('x');
+    printer::Job weiter((d / "weiter.prn").string());
+    NADEL_RASTER(3.1L, 3.0L, weiter);
+    ASSERT_TRUE(weiter.finish());
+    EXPECT_EQ(nadel_zerlegen(lesen(d / "weiter.prn"), 24, fehler).baender.size(), 107u);
+    EXPECT_TRUE(kbd::empty());
+    fs::remove_all(d);
+}
+
+// The stream of HP_RASTER: the resolution and the rows.
+struct HpStrom {
+    std::string dpi;
+    std::vector<std::string> zeilen;
+    std::string rest;
+};
+
+HpStrom hp_zerlegen(const std::string& s, std::string& fehler) {
+    HpStrom h;
+    if (s.compare(0, 3, "\x1b*t") != 0) fehler = "no resolution";
+    const std::size_t r = s.find('R');
+    h.dpi = s.substr(3, r - 3);
+    std::size_t pos = r + 1;
+    if (s.compare(pos, 5, "\x1b*r0A") != 0) fehler = "no start of graphics";
+    pos += 5;
+    while (s.compare(pos, 6, "\x1b*b80W") == 0) {
+        h.zeilen.push_back(s.substr(pos + 6, 80));
+        pos += 86;
+    }
+    h.rest = s.substr(pos);
+    return h;
+}
+
+TEST(HpRaster, RowsRepeatToKeepTheProportions) {
+    muster_zeichnen();
+    drucker_einstellen("HPLaser");
+    int xasp = 0, yasp = 0;
+    gr::getaspectratio(xasp, yasp);
+    const fs::path d = temp_dir("hp");
+    struct Fall {
+        int verlangt;
+        const char* dpi;
+    };
+    const Fall faelle[] = {{75, "75"}, {100, "100"}, {60, "75"}, {76, "100"}, {120, "150"}, {600, "300"}};
+    for (const Fall& f : faelle) {
+        const fs::path datei = d / (std::to_string(f.verlangt) + ".prn");
+        printer::Job job(datei.string());
+        HP_RASTER(f.verlangt, job);
+        ASSERT_TRUE(job.finish());
+        std::string fehler;
+        const HpStrom h = hp_zerlegen(lesen(datei), fehler);
+        EXPECT_EQ(fehler, "");
+        EXPECT_EQ(h.dpi, f.dpi);
+        EXPECT_EQ(h.rest, "\x1b*rB\f");
+        // Row k is screen row nearest(k * xasp / yasp): 480 rows for 350.
+        ASSERT_EQ(h.zeilen.size(), 480u);
+        int falsch = 0;
+        for (std::size_t k = 0; k < h.zeilen.size(); ++k) {
+            const int y = round_even(static_cast<real>(k) * xasp / yasp);
+            for (int x = 0; x < 640; ++x) {
+                const bool punkt = (static_cast<unsigned char>(h.zeilen[k][static_cast<std::size_t>(x / 8)]) >>
+                                    (7 - x % 8)) & 1;
+                if (punkt != schwarz(x, y) && falsch++ < 5) ADD_FAILURE() << "row " << k << " x " << x;
+            }
+        }
+        EXPECT_EQ(falsch, 0);
+    }
+    // A waiting key stops after the row and stays in the buffer.
+    kbd::flush();
+    kbd::push('x');
+    printer::Job job((d / "taste.prn").string());
+    HP_RASTER(75, job);
+    ASSERT_TRUE(job.finish());
+    std::string fehler;
+    const HpStrom h = hp_zerlegen(lesen(d / "taste.prn"), fehler);
+    EXPECT_EQ(h.zeilen.size(), 1u);
+    EXPECT_EQ(h.rest, "\x1b*rB\f");
+    EXPECT_FALSE(kbd::empty());
+    kbd::flush();
+    fs::remove_all(d);
+}
+
+}  // namespace
