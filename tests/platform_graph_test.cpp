@@ -575,9 +575,19 @@ TEST(Fonts, BitmapGlyphsFollowCodePage437) {
         EXPECT_EQ(fonts::kBitmap8x14[0xDC][row], row < 7 ? 0x00 : 0xFF);  // lower half block
         EXPECT_NE(fonts::kBitmap8x14[0xB3][row], 0);                      // vertical line
     }
-    EXPECT_NE(std::memcmp(fonts::kBitmap8x8[0x84], fonts::kBitmap8x8['a'], 8), 0);
-    EXPECT_EQ(fonts::kBitmap8x8[' '][3], 0);
     EXPECT_NE(fonts::kBitmap8x8[0x10][3], 0);  // right-pointing triangle
+}
+
+// Every character has its own image (the console fonts show some with the
+// glyph of a similar one: double box lines as single, triangles as arrows).
+TEST(Fonts, EveryCharacterLooksDifferent) {
+    auto distinct = [](const auto& table, const char* name) {
+        for (int a = 1; a < 255; ++a)
+            for (int b = a + 1; b < 255; ++b)
+                EXPECT_NE(std::memcmp(table[a], table[b], sizeof table[a]), 0) << name << " " << a << " and " << b;
+    };
+    distinct(fonts::kBitmap8x8, "8x8");
+    distinct(fonts::kBitmap8x14, "8x14");
 }
 
 }  // namespace
