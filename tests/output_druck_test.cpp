@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
 #include "shell/zustand.h"
+#include "hardcopy_sitzung.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;
@@ -154,7 +156,7 @@ NadelStrom nadel_zerlegen(const std::string& s, int pins, std::string& fehler) {
 // The screen turned: dot column j of a band is screen row trunc((n-1-j)/b'),
 // pixel i of the band is pins r*i .. r*i+r-1, the upper pin in the highest bit.
 int nadel_vergleichen(const NadelStrom& strom, int pins, int r, real zeilen_faktor, int max_x, int max_y,
-                      bool (*bild)(int, int)) {
+                      const std::function<bool(int, int)>& bild) {
     int falsch = 0;
     const int breite = pins / r;
     for (std::size_t c = 0; c < strom.baender.size(); ++c) {
@@ -341,6 +343,145 @@ TEST(HpRaster, RowsRepeatToKeepTheProportions) {
     EXPECT_FALSE(kbd::empty());
     kbd::flush();
     fs::remove_all(d);
+}
+
+// ---- The dialog and the whole hardcopy in scripted sessions -------------
+
+using hardcopy_test::jupiter_sitzung;
+
+constexpr std::uint32_t kRot = 0xAA0000;       // colour 4
+constexpr std::uint32_t kMagenta = 0xFF55FF;   // colour 13
+constexpr std::uint32_t kCyan = 0x00AAAA;      // colour 3
+
+int zaehlen(const zvtest::Snapshot& s, int x1, int y1, int x2, int y2, std::uint32_t farbe) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += s.pixel(x, y) == farbe;
+    return n;
+}
+
+TEST(DruckDialog, StatusLineTellsWhetherThePrinterIsReady) {
+    struct Fall {
+        const char* name;
+        const char* monitor;
+        const char* drucker;
+        std::uint32_t feld;  // the panel behind the status line, 0 for none
+        bool rot;            // the text in colour 4
+        bool ton;            // the error beep
+    };
+    const Fall faelle[] = {
+        {"nicht bereit", "Color", "/nonexistent-zv/drucker.prn", kMagenta, true, true},
+        {"bereit, Farbe", "Color", "drucker.prn", kCyan, true, false},
+        {"bereit, einfarbig", "Mono ", "drucker.prn", 0, false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto r = zvtest::run(jupiter_sitzung({"snap bild", "key p", "wait 500", "snap dialog", "key ESC", "wait 500",
+                                                    "snap zurueck"},
+                                                   "Nadel24", f.monitor, 0, 0, 0, f.drucker));
+        const zvtest::Snapshot& d = r.snap("dialog");
+        const int m = 320;
+        EXPECT_EQ(zaehlen(d, m - 160, 228, m + 160, 241, kRot) > 40, f.rot);
+        if (f.feld != 0) {
+            EXPECT_EQ(d.pixel(m - 105, 230), f.feld);
+        } else {
+            // Plain rectangles; the text in the colour of the dialog's frame.
+            EXPECT_GT(zaehlen(d, m - 160, 228, m + 160, 241, d.pixel(m - 170, 150)), 40);
+        }
+        EXPECT_EQ(r.tones.find(" 440") != std::string::npos, f.ton);
+        // The title line is there, and ESC gives the picture back untouched.
+        EXPECT_GT(zaehlen(d, m - 160, 163, m + 160, 171, 0xFFFFFF), 100);
+        EXPECT_EQ(r.snap("zurueck").rgb, r.snap("bild").rgb);
+    }
+}
+
+// The stream of a session: heading, reset, the picture, reset.
+std::string ohne_kopf(const std::string& strom, std::string& kopf) {
+    const auto ende = strom.find("\r\n");
+    kopf = strom.substr(0, ende + 2);
+    return strom.substr(ende + 2);
+}
+
+TEST(DruckAusgabe, DotMatrixPrintCarriesTheScreen) {
+    struct Fall {
+        const char* art;
+        const char* taste;
+        std::string abstand;  // line spacing sent before the picture
+        real b;
+        int pins, r, baender;
+    };
+    const Fall faelle[] = {
+        {"Nadel24", "key n", "\x1b" "3\x13", 3.0L, 24, 4, 107},  // the configured spacing
+        {"Nadel24", "key k", "\x1b" "3\x18", 2.0L, 24, 2, 54},
+        {"Nadel_9", "key n", "\x1b" "3\x13", 1.0L, 8, 1, 80},
+        {"Nadel_9", "key k", "\x1b" "3\x15", 1.0L, 8, 1, 80},
+    };
+    int xasp = 0, yasp = 0;
+    gr::getaspectratio(xasp, yasp);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art) + " " + f.taste);
+        const auto r = zvtest::run(jupiter_sitzung({"snap bild", "key p", "wait 500", f.taste, "wait 500", "snap danach"},
+                                                   f.art, "Color"));
+        std::string kopf;
+        const std::string strom = ohne_kopf(r.file("drucker.prn"), kopf);
+        EXPECT_EQ(kopf.rfind("ZENITHOVAR", 0), 0u) << kopf;
+        ASSERT_EQ(strom.substr(0, 2), "\x1b@");
+        drucker_einstellen(f.art);
+        ZUSTAND.ZEILENABSTAND = f.abstand;
+        std::string fehler;
+        const NadelStrom baender = nadel_zerlegen(strom.substr(2), f.pins, fehler);
+        ASSERT_EQ(fehler, "");
+        EXPECT_EQ(baender.baender.size(), static_cast<std::size_t>(f.baender));
+        EXPECT_EQ(baender.rest, "\x1b" "2\r\f\x1b@");
+        const zvtest::Snapshot& bild = r.snap("bild");
+        const std::uint32_t hintergrund = bild.pixel(0, 0);
+        real faktor = f.b * yasp / xasp;
+        if (f.pins == 8) faktor /= 0.3L;
+        EXPECT_EQ(nadel_vergleichen(baender, f.pins, f.r, faktor, 639, 349,
+                                    [&](int x, int y) { return bild.pixel(x, y) != hintergrund; }),
+                  0);
+        // The palette is back after the print.
+        EXPECT_EQ(r.snap("danach").rgb, bild.rgb);
+    }
+}
+
+TEST(DruckAusgabe, DeskJetPrintsAsLaserJetFromThenOn) {
+    const std::vector<std::string> zweimal = {"key p", "wait 500", "key n", "wait 500", "key p", "wait 500", "key k",
+                                              "wait 500"};
+    const auto laser = zvtest::run(jupiter_sitzung(zweimal, "HPLaser"));
+    const auto jet = zvtest::run(jupiter_sitzung(zweimal, "HP_Jet "));
+    const std::string strom = laser.file("drucker.prn");
+    EXPECT_EQ(jet.file("drucker.prn"), strom);
+    // Normal at 75 dpi, then Klein at 100 dpi: the heading precedes each.
+    std::string kopf;
+    const std::string erster = ohne_kopf(strom, kopf);
+    EXPECT_EQ(erster.rfind("\x1b*t75R\x1b*r0A", 0), 0u);
+    const auto zweiter = erster.find(kopf);
+    ASSERT_NE(zweiter, std::string::npos);
+    EXPECT_EQ(erster.substr(zweiter + kopf.size()).rfind("\x1b*t100R", 0), 0u);
+    std::string fehler;
+    const HpStrom h = hp_zerlegen(erster.substr(0, zweiter), fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(h.zeilen.size(), 480u);
+    EXPECT_EQ(h.rest, "\x1b*rB\f");
+}
+
+TEST(DruckAusgabe, NothingGoesToAPrinterThatIsNotReady) {
+    const auto r = zvtest::run(jupiter_sitzung({"key p", "wait 500", "key n", "wait 500", "snap danach"}, "Nadel24",
+                                               "Color", 0, 0, 0, "unerreichbar/drucker.prn"));
+    EXPECT_FALSE(fs::exists(r.dir + "/unerreichbar"));
+    EXPECT_EQ(zaehlen(r.snap("danach"), 200, 228, 440, 241, kRot), 0) << "no failure message: the dialog said it";
+}
+
+TEST(DruckAusgabe, AFailedPrintIsReportedAndTheViewGoesOn) {
+    const auto r = zvtest::run(jupiter_sitzung({"snap bild", "key p", "wait 500", "key n", "wait 500", "snap fehler",
+                                                "key x", "wait 500", "snap weiter", "key x", "wait 500"},
+                                               "Nadel24", "Color", 0, 0, 0, "|false"));
+    const zvtest::Snapshot& f = r.snap("fehler");
+    EXPECT_EQ(f.pixel(320 - 105, 230), kMagenta);
+    EXPECT_GT(zaehlen(f, 200, 228, 440, 241, kRot), 40);
+    EXPECT_EQ(r.snap("weiter").rgb, r.snap("bild").rgb);
+    EXPECT_NE(r.snap("end").text().find("Ihre Auswahl"), std::string::npos) << "back in the main menu";
 }
 
 }  // namespace

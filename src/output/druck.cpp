@@ -29,6 +29,15 @@ void text_mittig(int x, int y, int farbe, std::string_view text) {
     gr::outtextxy(x, y, text);
 }
 
+// Clears a rectangle to colour 0, leaving the viewport as it was.
+void flaeche_loeschen(int x1, int y1, int x2, int y2) {
+    gr::ViewPort alt{};
+    gr::getviewsettings(alt);
+    gr::setviewport(x1, y1, x2, y2, true);
+    gr::clearviewport();
+    gr::setviewport(alt.left, alt.top, alt.right, alt.bottom, alt.clip);
+}
+
 void dialog_rahmen() {
     const int mx = gr::getmaxx();
     const int m = mitte();
@@ -37,9 +46,7 @@ void dialog_rahmen() {
         RELIEF_FELD_FLACH(m - 165, 157, m + 165, 200, 9);
         RELIEF_FELD_FLACH(m - 145, 205, m + 145, 222, 9);
     } else {
-        gr::setviewport(147, 147, mx - 147, 253, true);
-        gr::clearviewport();
-        gr::setviewport(0, 0, mx, gr::getmaxy(), true);
+        flaeche_loeschen(147, 147, mx - 147, 253);
         gr::rectangle(150, 150, mx - 150, 250);
         gr::rectangle(148, 148, mx - 148, 252);
     }
@@ -84,9 +91,7 @@ void fehler_zeigen() {
     if (ZUSTAND.FARBE_AN) {
         RELIEF_FELD_FLACH(m - 110, 227, m + 110, 242, 13);
     } else {
-        gr::setviewport(m - 110, 227, m + 110, 242, true);
-        gr::clearviewport();
-        gr::setviewport(0, 0, mx, gr::getmaxy(), true);
+        flaeche_loeschen(m - 110, 227, m + 110, 242);
         gr::rectangle(m - 110, 227, m + 110, 242);
     }
     text_mittig(m, 235, 4, "Ausgabe fehlgeschlagen !");

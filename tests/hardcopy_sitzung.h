@@ -1,0 +1,52 @@
+// Scripted sessions that open the Jupiter screen, shared by the tests of the
+// screen, the print output and the picture files.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "support/session.h"
+
+namespace hardcopy_test {
+
+// ZV4.INI for a printer type and "Color" or "Mono ", with the printer
+// commands the setup program writes for it.
+inline std::string zv4_ini(const std::string& drucker, const std::string& monitor) {
+    const std::string grafik = drucker == "Nadel_9" ? "\x1bZ" : "\x1b*'";
+    const std::string zeilen[] = {
+        "Münster    ", "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00", " 14.00", " -4",
+        grafik, "\x1b" "3\x13", "\x1b" "2", "\x1b@", drucker, monitor,
+        "  4711", "   815", "  2001", "  9998", "    42", "Testkonfiguration",
+    };
+    std::string text;
+    for (const auto& z : zeilen) text += cp437::from_utf8(z) + "\r\n";
+    return text;
+}
+
+// Main menu for the date typed in (or today's, jahr = 0), key J, then the
+// given script lines. The printer stream goes to drucker.prn unless
+// `drucker` names another destination.
+inline zvtest::Session jupiter_sitzung(const std::vector<std::string>& danach, const std::string& drucker_art = "Nadel24",
+                                       const std::string& monitor = "Color", int jahr = 0, int monat = 0, int tag = 0,
+                                       const std::string& drucker = "drucker.prn") {
+    zvtest::Session s;
+    s.clock = "2000-01-05T12:00";
+    s.default_config = false;
+    s.files["ZV4.INI"] = zv4_ini(drucker_art, monitor);
+    s.args = {"--no-mouse", "--printer " + drucker};
+    s.script = {"wait 2000"};
+    if (jahr != 0) {
+        for (int wert : {jahr, monat, tag}) {
+            s.script.push_back("text " + std::to_string(wert));
+            s.script.push_back("key RETURN");
+        }
+        s.script.insert(s.script.end(), 3, "key RETURN");
+    } else {
+        s.script.insert(s.script.end(), 6, "key RETURN");
+    }
+    s.script.insert(s.script.end(), {"key j", "wait 500"});
+    s.script.insert(s.script.end(), danach.begin(), danach.end());
+    return s;
+}
+
+}  // namespace hardcopy_test
