@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "hardcopy_sitzung.h"
 #include "output/pcx.h"
 #include "platform/display.h"
+#include "support/session.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +171,61 @@ TEST_F(PcxTest, ImageMagickDecodesTheScreen) {
             if (ist != soll && falsch++ < 5) ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << ist;
         }
     EXPECT_EQ(falsch, 0);
+}
+
+// The pixels of a picture file as ImageMagick decodes them; empty on failure.
+std::vector<std::uint32_t> dekodieren(const std::string& datei) {
+    const std::string rgb_datei = datei + ".rgb";
+    if (std::system(("convert '" + datei + "' -depth 8 'rgb:" + rgb_datei + "'").c_str()) != 0) return {};
+    std::ifstream in(rgb_datei, std::ios::binary);
+    const std::string rgb{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::uint32_t> pixel;
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+        pixel.push_back(static_cast<std::uint32_t>(static_cast<unsigned char>(rgb[i]) << 16 |
+                                                   static_cast<unsigned char>(rgb[i + 1]) << 8 |
+                                                   static_cast<unsigned char>(rgb[i + 2])));
+    return pixel;
+}
+
+TEST(PcxSitzung, TheFileHoldsTheScreenInTheConstantPalette) {
+    if (std::system("convert -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick missing";
+    // 5 January (--clock): the first name of the day.
+    const auto r = zvtest::run(hardcopy_test::jupiter_sitzung({"snap bild", "key p", "wait 500", "key d", "wait 500",
+                                                               "snap danach"}));
+    ASSERT_TRUE(fs::exists(r.dir + "/05_01_01.PCX"));
+    const auto pixel = dekodieren(r.dir + "/05_01_01.PCX");
+    const zvtest::Snapshot& bild = r.snap("bild");
+    ASSERT_EQ(pixel.size(), bild.rgb.size());
+    // The display shows colour 0 in the background colour (blue); the file
+    // keeps the default palette, where colour 0 is black.
+    const std::uint32_t blau = pc::ega_rgb(1);
+    int falsch = 0;
+    for (std::size_t i = 0; i < pixel.size(); ++i) {
+        const std::uint32_t soll = bild.rgb[i] == blau ? 0 : bild.rgb[i];
+        if (pixel[i] != soll && falsch++ < 5) ADD_FAILURE() << "pixel " << i % 640 << "," << i / 640;
+    }
+    EXPECT_EQ(falsch, 0);
+    EXPECT_EQ(r.snap("danach").rgb, bild.rgb);
+}
+
+TEST(PcxSitzung, CounterAndFailureInTheSession) {
+    auto s = hardcopy_test::jupiter_sitzung({"snap bild", "key p", "wait 500", "key d", "wait 500", "snap danach",
+                                             "key x", "wait 500", "snap weiter"});
+    for (const char* n : {"05_01_01.PCX", "05_01_02.PCX", "05_01_03.PCX", "05_01_04.PCX"}) s.files[n] = "x";
+    const auto r = zvtest::run(s);
+    EXPECT_TRUE(fs::exists(r.dir + "/05_01_05.PCX"));
+    EXPECT_EQ(r.file("05_01_01.PCX"), "x");
+
+    // All 99 names taken: nothing is written, the message shows until a key.
+    for (int i = 5; i <= 99; ++i) s.files[PCX_DATEINAME(5, 1).replace(6, 2, (i < 10 ? "0" : "") + std::to_string(i))] = "x";
+    const auto voll = zvtest::run(s);
+    int rot = 0;
+    const zvtest::Snapshot& meldung = voll.snap("danach");
+    for (int y = 228; y <= 241; ++y)
+        for (int x = 200; x <= 440; ++x) rot += meldung.pixel(x, y) == 0xAA0000;
+    EXPECT_GT(rot, 40) << "Ausgabe fehlgeschlagen !";
+    EXPECT_EQ(voll.snap("weiter").rgb, voll.snap("bild").rgb);
+    EXPECT_EQ(voll.file("05_01_99.PCX"), "x");
 }
 
 }  // namespace
