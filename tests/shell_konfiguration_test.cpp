@@ -1,0 +1,94 @@
+// Reading ZV4.INI at start-up: the fields in ZUSTAND, the colour look, and
+// the two stop screens.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cp437.h"
+#include "shell/konfiguration.h"
+#include "shell/zustand.h"
+#include "support/session.h"
+
+namespace {
+
+std::string ini(const std::string& name1 = "Münster    ", const std::string& laenge1 = "  -7.36",
+                const std::string& monitor = "Color") {
+    const std::string lines[] = {name1,     laenge1,   " 52.00",  "  1",     "St. Lucia  ", "  61.00", " 14.00",
+                                 " -4",     "\x1b*'",  "\x1b" "3\x13", "\x1b" "2", "\x1b@", "HP_Jet ", monitor,
+                                 "  4711", "   815",  "  2001",  "  9998",  "    42",      "Ende"};
+    std::string text;
+    for (const std::string& l : lines) text += cp437::from_utf8(l) + "\r\n";
+    return text;
+}
+
+TEST(KonfigurationLesen, StoresTheLinesInZustandFindingTheFileInAnyCase) {
+    const std::filesystem::path alt = std::filesystem::current_path();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("konfiguration_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "zv4.Ini", std::ios::binary) << ini("Castrop-Rauxel");
+    std::filesystem::current_path(dir);
+    KONFIGURATION_LESEN();
+    std::filesystem::current_path(alt);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(ZUSTAND.ORTS_NAME[1], "Castrop-Rau");
+    EXPECT_EQ(ZUSTAND.ORTS_LAENGE[1], "  -7.36");
+    EXPECT_EQ(ZUSTAND.ORTS_ZONE[2], " -4");
+    EXPECT_EQ(ZUSTAND.DRUCKGRAFIK, "\x1b*'");
+    EXPECT_EQ(ZUSTAND.ZEILENABSTAND, "\x1b" "3\x13");
+    EXPECT_EQ(ZUSTAND.DRUCKER_ART, "HP_Jet ");
+    EXPECT_EQ(ZUSTAND.MONITOR_ART, "Color");
+}
+
+// The text at (column, row) as the screen shows it.
+std::string text_bei(const zvtest::Snapshot& s, int spalte, int zeile, const std::string& erwartet) {
+    return s.at(spalte, zeile, static_cast<int>(cp437::from_utf8(erwartet).size()));
+}
+#define EXPECT_SHOWS(snap, spalte, zeile, text) EXPECT_EQ(text_bei(snap, spalte, zeile, text), text)
+
+zvtest::Result starten(bool mit_datei, const std::string& datei = {}) {
+    zvtest::Session s;
+    s.default_config = false;
+    if (mit_datei) s.files["ZV4.INI"] = datei;
+    s.script = {"wait 3000", "snap bild", "key RETURN"};
+    return zvtest::run(s);
+}
+
+TEST(KonfigurationLesen, AMissingFileStopsWithItsScreen) {
+    const zvtest::Result r = starten(false);
+    EXPECT_EQ(r.exit_code, 1);
+    const zvtest::Snapshot& s = r.snap("bild");
+    EXPECT_SHOWS(s, 3, 3, "Die Datei \"ZV4.INI wurde nicht gefunden.");
+    EXPECT_SHOWS(s, 3, 5, "Bitte führen Sie zunächst Setup.exe aus. Der ZENITHOVAR wurde beendet.");
+    EXPECT_SHOWS(s, 3, 8, "Um Setup zu starten, tippen Sie jetzt bitte \"Setup\" ein und drücken");
+    EXPECT_SHOWS(s, 3, 9, "danach die Eingabetaste.");
+    EXPECT_EQ(s.at(1, 10, 80) + s.at(1, 4, 80), std::string(160, ' '));
+}
+
+TEST(KonfigurationLesen, ADefectiveFileStopsWithItsScreen) {
+    for (const std::string& datei : {ini("Münster    ", "  -7,36"), ini("Münster    ", ""), std::string("Münster\r\n")}) {
+        const zvtest::Result r = starten(true, datei);
+        EXPECT_EQ(r.exit_code, 1);
+        const zvtest::Snapshot& s = r.snap("bild");
+        EXPECT_SHOWS(s, 6, 10, "Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE.");
+        EXPECT_EQ(s.at(1, 12, 80), "         Das Programm wurde beendet." + std::string(44, ' '));
+        EXPECT_EQ(s.at(1, 1, 80), std::string(80, ' '));
+    }
+}
+
+TEST(KonfigurationLesen, TheDisplayLineChoosesTheColourLook) {
+    struct Fall {
+        const char* monitor;
+        int hintergrund;
+    };
+    for (const Fall f : {Fall{"Color", 1}, Fall{"Mono ", 0}, Fall{"Mono", 0}, Fall{"color", 0}}) {
+        const zvtest::Result r = starten(true, ini("Münster    ", "  -7.36", f.monitor));
+        const zvtest::Snapshot& s = r.snap("bild");
+        ASSERT_NE(s.text().find("IHRE EINGABEN"), std::string::npos) << f.monitor;
+        EXPECT_EQ(s.attribute(40, 10) >> 4, f.hintergrund) << f.monitor;
+    }
+}
+
+}  // namespace
