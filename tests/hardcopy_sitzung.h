@@ -1,6 +1,7 @@
 // Scripted sessions that open the Jupiter screen, shared by the tests of the
 // screen, the print output and the picture files.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ inline zvtest::Session jupiter_sitzung(const std::vector<std::string>& danach, c
     s.script.insert(s.script.end(), {"key j", "wait 500"});
     s.script.insert(s.script.end(), danach.begin(), danach.end());
     return s;
+}
+
+// True when the upper part of the screen (above the print dialog) is the
+// same in both snapshots: the view is still shown.
+inline bool gleiche_ansicht(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
+    const std::size_t n = 140u * 640u;
+    return a.rgb.size() >= n && b.rgb.size() >= n && std::equal(a.rgb.begin(), a.rgb.begin() + n, b.rgb.begin());
 }
 
 }  // namespace hardcopy_test

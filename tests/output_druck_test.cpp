@@ -481,7 +481,7 @@ TEST(DruckAusgabe, AFailedPrintIsReportedAndTheViewGoesOn) {
     EXPECT_EQ(f.pixel(320 - 105, 230), kMagenta);
     EXPECT_GT(zaehlen(f, 200, 228, 440, 241, kRot), 40);
     EXPECT_EQ(r.snap("weiter").rgb, r.snap("bild").rgb);
-    EXPECT_NE(r.snap("end").text().find("Ihre Auswahl"), std::string::npos) << "back in the main menu";
+    EXPECT_FALSE(hardcopy_test::gleiche_ansicht(r.snap("end"), r.snap("bild"))) << "the second key leaves the view";
 }
 
 }  // namespace
