@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -261,6 +262,12 @@ TEST_F(Graph, ArcsCoverTheirAnglesAndReportTheirEnds) {
     }
 }
 
+TEST_F(Graph, OutOfRangeRadiiDrawNothing) {
+    gr::circle(100, 100, std::numeric_limits<int>::min());
+    gr::ellipse(100, 100, 0, 360, 40000, 10);
+    EXPECT_TRUE(lit().empty());
+}
+
 TEST_F(Graph, EllipsesUseTheirRadiiAsGiven) {
     gr::ellipse(275, 50, 0, 360, 16, 2);
     Box b = bounds(lit());
@@ -304,6 +311,19 @@ TEST_F(Graph, ViewportOffsetsAndClips) {
     gr::getviewsettings(vp);
     EXPECT_EQ(vp.left, 100);
     EXPECT_FALSE(vp.clip);
+}
+
+// Coordinates far off the page: the visible part is drawn, without
+// overflow and without stepping through billions of pixels.
+TEST_F(Graph, WildLineCoordinatesAreCut) {
+    gr::line(-2000000000, 100, 2000000000, 100);
+    EXPECT_EQ(lit().size(), 640u);
+    EXPECT_EQ(bounds(lit()).top, 100);
+    gr::cleardevice();
+    gr::line(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+             std::numeric_limits<int>::max());
+    gr::line(std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::max(), 0);
+    EXPECT_GT(lit().size(), 300u);
 }
 
 TEST_F(Graph, InvalidViewportIsRejected) {

@@ -1,5 +1,6 @@
 // Circles, arcs and ellipses by the midpoint algorithm.
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/graph_state.h"
@@ -56,6 +57,9 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 // the start runs through 0 degrees), solid, in the current colour and
 // thickness. Records the end points for getarccoords.
 void draw_arc(int cx, int cy, int start, int end, int rx, int ry) {
+    // Radii are 16-bit quantities; larger ones are nothing the screen could show.
+    constexpr int kMaxRadius = 32767;
+    if (rx < -kMaxRadius || rx > kMaxRadius || ry < -kMaxRadius || ry > kMaxRadius) return;
     rx = std::abs(rx);
     ry = std::abs(ry);
     int span = end - start;

@@ -1,4 +1,6 @@
 // Lines, line styles and rectangles.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/graph_state.h"
@@ -8,25 +10,70 @@ using detail::g_state;
 
 namespace detail {
 
-void draw_line(const Canvas& c, int x1, int y1, int x2, int y2, std::uint8_t colour, std::uint16_t pattern,
-               int thickness) {
-    int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+namespace {
+
+// Lines reaching far beyond the page are first cut to a frame this much
+// larger than the page, so that wild coordinates cost neither time nor an
+// overflow; lines within it are drawn exactly.
+constexpr long long kFar = 4096;
+
+bool far_out(long long x, long long y) {
+    return x < -kFar || y < -kFar || x > pc::kWidth + kFar || y > pc::kHeight + kFar;
+}
+
+// Cuts the segment to the frame around the page (page coordinates);
+// false when none of it is inside.
+bool cut_to_frame(long long& x1, long long& y1, long long& x2, long long& y2) {
+    const double lo[2] = {double(-kFar), double(-kFar)};
+    const double hi[2] = {double(pc::kWidth + kFar), double(pc::kHeight + kFar)};
+    const double p[2] = {double(x1), double(y1)}, d[2] = {double(x2 - x1), double(y2 - y1)};
+    double t0 = 0.0, t1 = 1.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0.0) {
+            if (p[axis] < lo[axis] || p[axis] > hi[axis]) return false;
+            continue;
+        }
+        double ta = (lo[axis] - p[axis]) / d[axis], tb = (hi[axis] - p[axis]) / d[axis];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+    }
+    if (t0 > t1) return false;
+    x2 = std::llround(p[0] + t1 * d[0]);
+    y2 = std::llround(p[1] + t1 * d[1]);
+    x1 = std::llround(p[0] + t0 * d[0]);
+    y1 = std::llround(p[1] + t0 * d[1]);
+    return true;
+}
+
+}  // namespace
+
+void draw_line(const Canvas& c, int from_x, int from_y, int to_x, int to_y, std::uint8_t colour,
+               std::uint16_t pattern, int thickness) {
+    long long x1 = from_x + static_cast<long long>(c.ox), y1 = from_y + static_cast<long long>(c.oy);
+    long long x2 = to_x + static_cast<long long>(c.ox), y2 = to_y + static_cast<long long>(c.oy);
+    if ((far_out(x1, y1) || far_out(x2, y2)) && !cut_to_frame(x1, y1, x2, y2)) return;
+    // Page coordinates from here on: plot through a canvas without offset.
+    Canvas page = c;
+    page.ox = page.oy = 0;
+    const int dx = static_cast<int>(std::llabs(x2 - x1)), dy = static_cast<int>(std::llabs(y2 - y1));
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     // A thick line widens across its main direction.
-    bool thick = thickness == THICK_WIDTH;
-    int wx = dy > dx ? 1 : 0, wy = 1 - wx;
+    const bool thick = thickness == THICK_WIDTH;
+    const int wx = dy > dx ? 1 : 0, wy = 1 - wx;
+    const int end_x = static_cast<int>(x2), end_y = static_cast<int>(y2);
     int err = dx - dy;
     std::uint16_t bit = 0x8000;
-    for (int x = x1, y = y1;;) {
+    for (int x = static_cast<int>(x1), y = static_cast<int>(y1);;) {
         if (pattern & bit) {
-            c.plot(x, y, colour);
+            page.plot(x, y, colour);
             if (thick) {
-                c.plot(x - wx, y - wy, colour);
-                c.plot(x + wx, y + wy, colour);
+                page.plot(x - wx, y - wy, colour);
+                page.plot(x + wx, y + wy, colour);
             }
         }
         bit = static_cast<std::uint16_t>(bit == 1 ? 0x8000 : bit >> 1);
-        if (x == x2 && y == y2) break;
+        if (x == end_x && y == end_y) break;
         int e2 = 2 * err;
         if (e2 > -dy) {
             err -= dy;
