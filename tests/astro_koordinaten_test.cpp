@@ -1,0 +1,293 @@
+// Coordinate services: packed degrees.minutes both ways, the site in decimal
+// degrees, precession, azimuth and altitude, rise, culmination and set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "astro/aufgang.h"
+#include "astro/koordinaten.h"
+#include "astro/planeten.h"
+#include "astro/zeit.h"
+#include "shell/zustand.h"
+
+namespace {
+
+TEST(Gradminuten, BeideRichtungen) {
+    struct Fall {
+        real gepackt, dezimal;
+    };
+    const Fall faelle[] = {
+        {52.32L, 52.5L + 2 / 60.0L}, {-7.36L, -7.6L}, {-13.25L, -13.25L - 1 / 6.0L},
+        {0.30L, 0.5L},               {-0.30L, -0.5L}, {6.43L, 6 + 43 / 60.0L},
+        {89.59L, 89 + 59 / 60.0L},   {0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(f.gepackt)));
+        EXPECT_NEAR(GRAD_AUS_GRADMINUTEN(f.gepackt), f.dezimal, 1e-15L);
+        EXPECT_NEAR(GRADMINUTEN_AUS_GRAD(f.dezimal), f.gepackt, 1e-15L);
+    }
+}
+
+TEST(Gradminuten, OrtInDezimalgrad) {
+    struct Fall {
+        real breite, laenge, phi, lambda;
+    };
+    const Fall faelle[] = {
+        {52.32L, -13.25L, 52.5L + 2 / 60.0L, -13.25L - 1 / 6.0L},
+        {90.0L, 0, 89.999L, 0},  // the pole itself is never used
+        {-90.0L, 0, -90.0L, 0},
+        {-33.52L, -151.13L, -33 - 52 / 60.0L, -151 - 13 / 60.0L},
+    };
+    for (const auto& f : faelle) {
+        ZUSTAND.BREITE = f.breite;
+        ZUSTAND.LAENGE = f.laenge;
+        EXPECT_NEAR(ORTS_BREITE_GRAD(), f.phi, 1e-15L) << static_cast<double>(f.breite);
+        EXPECT_NEAR(ORTS_LAENGE_GRAD(), f.lambda, 1e-15L) << static_cast<double>(f.laenge);
+    }
+}
+
+// J2000.0 positions (packed) precessed to 1900.0 against the rigorous
+// precession (within 0.2 minutes): the example star, Polaris near the pole,
+// a star crossing 0 h, one in the far south.
+TEST(Praezession, Nach1900) {
+    struct Fall {
+        real ra, de, ra_1900, de_1900;
+    };
+    const Fall faelle[] = {
+        {6.43L, -16.39L, 6.385L, -16.331L},
+        {2.31L, 89.15L, 1.2302L, 88.4557L},
+        {0.01L, 10.00L, 23.5588L, 9.2659L},
+        {12.00L, -60.00L, 11.5492L, -59.2659L},
+    };
+    real schlimmster = 0;
+    std::string fall;
+    for (const auto& f : faelle) {
+        ZUSTAND = Zustand{};
+        ZUSTAND.JUL_DATUM = 2415020;
+        ZUSTAND.OBJ_REKTASZENSION = f.ra;
+        ZUSTAND.OBJ_DEKLINATION = f.de;
+        ZUSTAND.OBJEKT_NR = 14;
+        PRAEZESSION_ANWENDEN();
+        for (real d : {std::fabs(ZUSTAND.OBJ_REKTASZENSION - f.ra_1900), std::fabs(ZUSTAND.OBJ_DEKLINATION - f.de_1900)})
+            if (d > schlimmster) {
+                schlimmster = d;
+                fall = std::to_string(static_cast<double>(f.ra));
+            }
+        // Object 14 (the planetarium) writes no array element.
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(ZUSTAND.REKTASZENSION[k], 0);
+    }
+    EXPECT_LT(schlimmster, 0.002L) << "worst: star at " << fall;
+}
+
+TEST(Praezession, J2000UnveraendertUndSternblatt) {
+    for (real ra : {0.0L, 6.43L, 12.00L, 23.59L}) {
+        ZUSTAND = Zustand{};
+        ZUSTAND.JUL_DATUM = 2451545;
+        ZUSTAND.OBJ_REKTASZENSION = ra;
+        ZUSTAND.OBJ_DEKLINATION = -16.39L;
+        ZUSTAND.OBJEKT_NR = 11;
+        PRAEZESSION_ANWENDEN();
+        EXPECT_NEAR(ZUSTAND.OBJ_REKTASZENSION, ra, 1e-9L);
+        EXPECT_NEAR(ZUSTAND.OBJ_DEKLINATION, -16.39L, 1e-9L);
+        EXPECT_EQ(ZUSTAND.REKTASZENSION[11], ZUSTAND.OBJ_REKTASZENSION);
+    }
+}
+
+// Azimuth and altitude of a star with its hour angle set through the
+// sidereal time, at latitude 50 degrees north. On the meridian the zero
+// guard puts 1e-05 in place of the east component, 0.002 degrees at most.
+TEST(AzimutHoehe, StundenwinkelFaelle) {
+    struct Fall {
+        real stundenwinkel, deklination, azimut, hoehe, kulmination;
+    };
+    const Fall faelle[] = {
+        {0, 20, 180, 60, 60},       // on the meridian, south of the zenith
+        {0, 70, 0, 70, 70},         // on the meridian, north of the zenith: hc folded
+        {6, 0, 270, 0, 40},         // setting in the west
+        {18, 0, 90, 0, 40},         // rising in the east
+        {12, 60, 0, 20, 80},        // lower culmination in the north
+        {0, -40, 180, 0, 0},        // culminating on the horizon
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(f.stundenwinkel)) + " h, " +
+                     std::to_string(static_cast<double>(f.deklination)));
+        ZUSTAND = Zustand{};
+        ZUSTAND.BREITE = 50;
+        ZUSTAND.OBJEKT_NR = 11;
+        ZUSTAND.REKTASZENSION[11] = 3;
+        ZUSTAND.DEKLINATION[11] = f.deklination;
+        ZUSTAND.STERNZEIT = 3 + f.stundenwinkel;
+        const AzimutHoehe e = AZIMUT_HOEHE();
+        EXPECT_NEAR(std::fmod(e.azimut, 360), f.azimut, 0.002L);
+        EXPECT_NEAR(e.hoehe, f.hoehe, 0.001L);
+        EXPECT_NEAR(e.kulminations_hoehe, f.kulmination, 1e-12L);
+        EXPECT_GE(e.azimut, 0);
+        EXPECT_LE(e.azimut, 360);
+    }
+}
+
+// The Sun at Berlin, 1 January 2000, 12.00 CET: 14.4 degrees high, nearly
+// due south (the geometric altitude is 14.40).
+TEST(AzimutHoehe, SonneUeberBerlin) {
+    ZUSTAND = Zustand{};
+    ZUSTAND.JAHR = 2000;
+    ZUSTAND.MONAT = 1;
+    ZUSTAND.TAG_EINGABE = 1;
+    ZUSTAND.ZEIT = 12.00L;
+    ZUSTAND.ZONEN_DIFFERENZ = 1;
+    ZUSTAND.BREITE = 52.32L;
+    ZUSTAND.LAENGE = -13.25L;
+    ZEITEN_BERECHNEN();
+    POSITIONEN_BERECHNEN();
+    ZUSTAND.OBJEKT_NR = 1;
+    const AzimutHoehe e = AZIMUT_HOEHE();
+    EXPECT_NEAR(e.hoehe, 14.40L, 0.02L);
+    EXPECT_NEAR(e.azimut, 177.85L, 0.05L);
+}
+
+class AufgangTest : public ::testing::Test {
+protected:
+    // Berlin (52 32 N, 13 25 E), zone +1, 12.00 clock time.
+    static void berlin(std::int16_t jahr, std::int16_t monat, real tag) {
+        ZUSTAND = Zustand{};
+        ZUSTAND.JAHR = jahr;
+        ZUSTAND.MONAT = monat;
+        ZUSTAND.TAG_EINGABE = tag;
+        ZUSTAND.ZEIT = 12.00L;
+        ZUSTAND.ZONEN_DIFFERENZ = 1;
+        ZUSTAND.BREITE = 52.32L;
+        ZUSTAND.LAENGE = -13.25L;
+        ZEITEN_BERECHNEN();
+        POSITIONEN_BERECHNEN();
+    }
+};
+
+// The example gives the semi-diurnal arc as 3.754 h; the theory gives 3.7535.
+TEST_F(AufgangTest, SonneInBerlin) {
+    berlin(2000, 1, 1);
+    ZUSTAND.OBJEKT_NR = 1;
+    const AufgangDaten a = AUFGANG_UNTERGANG();
+    EXPECT_NEAR(a.halbbogen, 3.7535L, 0.00005L);
+    EXPECT_FALSE(a.ZIRKUMPOLAR_ODER_NIE);
+    EXPECT_EQ(a.aufgang_stunde, 8);
+    EXPECT_EQ(a.aufgang_minute, 25);
+    EXPECT_EQ(a.kulmination_stunde, 12);
+    EXPECT_EQ(a.kulmination_minute, 9);
+    EXPECT_EQ(a.untergang_stunde, 15);
+    EXPECT_EQ(a.untergang_minute, 54);
+    EXPECT_EQ(a.ueber_horizont_stunden, 7);
+    EXPECT_EQ(a.ueber_horizont_minuten, 29);
+    EXPECT_NEAR(a.aufgang_azimut, 130.0L, 0.1L);
+    EXPECT_NEAR(a.untergang_azimut, 360 - a.aufgang_azimut, 1e-15L);
+}
+
+// Before 1899 the sidereal time at 0 h is brought into 0..24 first, so the
+// Sun rises, culminates and sets on 1 January at the same clock times as in
+// 2000, within the minute the Sun's own position allows.
+TEST_F(AufgangTest, SonneVor1899WieHeute) {
+    berlin(2000, 1, 1);
+    ZUSTAND.OBJEKT_NR = 1;
+    const AufgangDaten heute = AUFGANG_UNTERGANG();
+    auto minuten = [](int h, int m) { return 60 * h + m; };
+    for (std::int16_t jahr : {1850, 1700, 1600}) {
+        berlin(jahr, 1, 1);
+        ZUSTAND.OBJEKT_NR = 1;
+        const AufgangDaten a = AUFGANG_UNTERGANG();
+        SCOPED_TRACE(jahr);
+        EXPECT_LE(std::abs(minuten(a.aufgang_stunde, a.aufgang_minute) -
+                           minuten(heute.aufgang_stunde, heute.aufgang_minute)), 1);
+        EXPECT_LE(std::abs(minuten(a.kulmination_stunde, a.kulmination_minute) -
+                           minuten(heute.kulmination_stunde, heute.kulmination_minute)), 1);
+        EXPECT_LE(std::abs(minuten(a.untergang_stunde, a.untergang_minute) -
+                           minuten(heute.untergang_stunde, heute.untergang_minute)), 2);
+    }
+}
+
+TEST(Aufgang, HalbbogenUndAzimut) {
+    struct Fall {
+        real phi, delta, halbbogen, azimut;
+        bool nie_oder_immer;
+    };
+    const Fall faelle[] = {
+        {50, 0, 6, 90, false},              // equator star: 6 sidereal hours, east and west
+        {0, 0, 6, 90, false},
+        {52, 60, 12, 0, true},              // circumpolar: the arc is the whole half day
+        {52, -60, 0, 0, true},              // never rises
+        {52.5L, 20, 7.88774L, 55.81758L, false},  // acos(-tan phi tan delta), acos(sin delta / cos phi)
+        {-33.9L, -20, 6.94379L, 114.33471L, false},
+        {89.999L, 10, 12, 0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(f.phi)) + ", " + std::to_string(static_cast<double>(f.delta)));
+        const Halbbogen h = STUNDENWINKEL_HORIZONT(f.phi, f.delta);
+        EXPECT_EQ(h.zirkumpolar_oder_nie, f.nie_oder_immer);
+        EXPECT_NEAR(h.stunden, f.halbbogen, f.nie_oder_immer ? 0.02L : 0.0001L);
+        EXPECT_NEAR(AUFGANG_AZIMUT(f.phi, f.delta), f.azimut, 0.0001L);
+    }
+}
+
+// Circumpolar and never-rising bodies: rise and set 0 h 0 min, above the
+// horizon 24 h or 0 h; the culmination keeps its time, that of a star of the
+// same right ascension on the equator (within the 2 minutes by which the
+// arc of 12 sidereal hours differs from 12 solar hours).
+TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
+    struct Fall {
+        real deklination;
+        int stunden;
+    };
+    berlin(2000, 1, 1);
+    ZUSTAND.BREITE = 52.0L;
+    ZUSTAND.OBJEKT_NR = 11;
+    ZUSTAND.REKTASZENSION[11] = 6.75L;
+    ZUSTAND.DEKLINATION[11] = 0;
+    const AufgangDaten aequator = AUFGANG_UNTERGANG();
+    const int transit = 60 * aequator.kulmination_stunde + aequator.kulmination_minute;
+    for (const Fall f : {Fall{60, 24}, Fall{-60, 0}, Fall{89, 24}, Fall{-45, 0}}) {
+        SCOPED_TRACE(static_cast<double>(f.deklination));
+        ZUSTAND.DEKLINATION[11] = f.deklination;
+        const AufgangDaten a = AUFGANG_UNTERGANG();
+        EXPECT_TRUE(a.ZIRKUMPOLAR_ODER_NIE);
+        EXPECT_EQ(a.aufgang_stunde, 0);
+        EXPECT_EQ(a.aufgang_minute, 0);
+        EXPECT_EQ(a.untergang_stunde, 0);
+        EXPECT_EQ(a.untergang_minute, 0);
+        EXPECT_EQ(a.ueber_horizont_stunden, f.stunden);
+        EXPECT_EQ(a.ueber_horizont_minuten, 0);
+        EXPECT_NEAR(60 * a.kulmination_stunde + a.kulmination_minute, transit, 2);
+    }
+}
+
+// Stepping the right ascension by 3.6 seconds through the day, every time is
+// a valid clock time (a rounded 60 carries into the hour) and moves on by at
+// most one minute from the step before, except where the sidereal day of
+// 23 h 56 min wraps within the civil day (a step of 4 minutes).
+TEST_F(AufgangTest, MinutenuebertragUeberDenTag) {
+    berlin(2000, 1, 1);
+    ZUSTAND.OBJEKT_NR = 11;
+    ZUSTAND.DEKLINATION[11] = 10;
+    int vorher[3] = {-1, -1, -1};
+    int spruenge = 0;
+    for (int i = 0; i < 24000; ++i) {
+        ZUSTAND.REKTASZENSION[11] = i * 0.001L;
+        const AufgangDaten a = AUFGANG_UNTERGANG();
+        const int stunden[3] = {a.aufgang_stunde, a.kulmination_stunde, a.untergang_stunde};
+        const int minuten[3] = {a.aufgang_minute, a.kulmination_minute, a.untergang_minute};
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_GE(stunden[j], 0);
+            ASSERT_LE(stunden[j], 23);
+            ASSERT_GE(minuten[j], 0);
+            ASSERT_LE(minuten[j], 59);
+            const int jetzt = 60 * stunden[j] + minuten[j];
+            if (vorher[j] >= 0) {
+                const int sprung = (jetzt - vorher[j] + 1440) % 1440;
+                ASSERT_TRUE(sprung <= 1 || sprung == 4) << sprung << " minutes at step " << i;
+                if (sprung == 4) ++spruenge;
+            }
+            vorher[j] = jetzt;
+        }
+    }
+    EXPECT_LE(spruenge, 3);  // once for each of the three times
+}
+
+}  // namespace
