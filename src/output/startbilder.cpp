@@ -1,5 +1,8 @@
 #include "output/startbilder.h"
 
+#include <optional>
+#include <string_view>
+
 #include "output/relief_feld.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
@@ -33,13 +36,41 @@ void senkrecht(int x, int y1, int y2, int farbe) {
     gr::line(x, y1, x, y2);
 }
 
-// The groove that divides a button: two dark grey lines, then two white
-// ones, the second white line one pixel shorter at the bottom.
-void rille(int dunkel1, int dunkel2, int hell, int y1, int y2, int dunkel_bis) {
-    senkrecht(dunkel1, y1, dunkel_bis, gr::DARKGRAY);
-    senkrecht(dunkel2, y1, dunkel_bis, gr::DARKGRAY);
-    senkrecht(hell, y1, y2, gr::WHITE);
-    senkrecht(hell + 1, y1, y2 - 1, gr::WHITE);
+// The groove that divides a button: two dark grey lines down to
+// dunkel_bis, then two white ones, the second one pixel shorter.
+struct Rille {
+    int dunkel1, dunkel2, hell, dunkel_bis;
+};
+
+// A button 13 pixels high: in the colour look a flat cyan panel at
+// (x1, y1)-(x2, y1 + 12), in the monochrome look a frame from x =
+// mono_links 100 pixels higher up, each with its caption.
+struct Knopf {
+    int x1, y1, x2;
+    std::string_view beschriftung;
+    int text_x;
+    std::optional<Rille> rille;
+    int mono_links;
+    std::vector<int> mono_linien;  // vertical lines inside the monochrome frame
+};
+
+void knopf(StartBildPaar& paar, const Knopf& k) {
+    int y1 = k.y1;
+    RELIEF_FELD_FLACH(k.x1, y1, k.x2, y1 + 12, gr::CYAN);
+    if (k.rille) {
+        senkrecht(k.rille->dunkel1, y1 + 1, k.rille->dunkel_bis, gr::DARKGRAY);
+        senkrecht(k.rille->dunkel2, y1 + 1, k.rille->dunkel_bis, gr::DARKGRAY);
+        senkrecht(k.rille->hell, y1 + 1, y1 + 11, gr::WHITE);
+        senkrecht(k.rille->hell + 1, y1 + 1, y1 + 10, gr::WHITE);
+    }
+    if (!k.beschriftung.empty()) text(k.text_x, y1 + 7, gr::LIGHTCYAN, k.beschriftung);
+    lesen(paar.farbe, k.x1, y1, k.x2, y1 + 12);
+
+    y1 -= 100;
+    gr::rectangle(k.mono_links, y1 + 1, k.x2 - 1, y1 + 11);
+    for (int x : k.mono_linien) gr::line(x, y1 + 1, x, y1 + 11);
+    if (!k.beschriftung.empty()) text(k.text_x, y1 + 7, gr::LIGHTCYAN, k.beschriftung);
+    lesen(paar.mono, k.x1, y1, k.x2, y1 + 12);
 }
 
 void kreise(int x, int y, int farbe, std::initializer_list<int> radien) {
@@ -68,61 +99,19 @@ void knoepfe_und_kaesten(int mx) {
     gr::rectangle(2, 216, 189, 227);
     lesen(b.INFO_SCHILD.mono, 1, 215, 190, 228);
 
-    RELIEF_FELD_FLACH(mx - 46, 335, mx - 2, 347, gr::CYAN);
-    text(mx - 25, 342, gr::LIGHTCYAN, "Menue");
-    lesen(b.MENUE_KNOPF.farbe, mx - 46, 335, mx - 2, 347);
-    gr::rectangle(mx - 46, 236, mx - 3, 246);
-    text(mx - 25, 242, gr::LIGHTCYAN, "Menue");
-    lesen(b.MENUE_KNOPF.mono, mx - 46, 235, mx - 2, 247);
+    knopf(b.MENUE_KNOPF, {mx - 46, 335, mx - 2, "Menue", mx - 25, {}, mx - 46, {}});
     gr::cleardevice();
-
-    RELIEF_FELD_FLACH(1, 335, 66, 347, gr::CYAN);
-    rille(32, 31, 33, 336, 346, 346);
-    text(33, 342, gr::LIGHTCYAN, "+   *");
-    lesen(b.PLUS_KNOPF.farbe, 1, 335, 66, 347);
-    gr::rectangle(2, 236, 65, 246);
-    text(33, 242, gr::LIGHTCYAN, "+   *");
-    lesen(b.PLUS_KNOPF.mono, 1, 235, 66, 247);
-
-    RELIEF_FELD_FLACH(66, 335, 131, 347, gr::CYAN);
-    rille(96, 97, 98, 336, 346, 346);
-    text(98, 342, gr::LIGHTCYAN, "-   /");
-    lesen(b.MINUS_KNOPF.farbe, 66, 335, 131, 347);
-    gr::rectangle(67, 236, 130, 246);
-    text(98, 242, gr::LIGHTCYAN, "-   /");
-    lesen(b.MINUS_KNOPF.mono, 66, 235, 131, 247);
-
-    RELIEF_FELD_FLACH(1, 323, 66, 335, gr::CYAN);
-    text(33, 330, gr::LIGHTCYAN, "Drucken");
-    lesen(b.DRUCKEN_KNOPF.farbe, 1, 323, 66, 335);
-    gr::rectangle(2, 224, 65, 234);
-    text(33, 230, gr::LIGHTCYAN, "Drucken");
-    lesen(b.DRUCKEN_KNOPF.mono, 1, 223, 66, 235);
-
-    RELIEF_FELD_FLACH(1, 311, 66, 323, gr::CYAN);
-    rille(19, 20, 21, 312, 322, 322);
-    text(33, 318, gr::LIGHTCYAN, "?  Diff");
-    lesen(b.FRAGE_KNOPF.farbe, 1, 311, 66, 323);
-    gr::rectangle(2, 212, 65, 222);
-    gr::line(20, 212, 20, 222);
-    gr::line(21, 212, 21, 222);
-    text(33, 218, gr::LIGHTCYAN, "?  Diff");
-    lesen(b.FRAGE_KNOPF.mono, 1, 211, 66, 223);
-
-    RELIEF_FELD_FLACH(mx - 46, 323, mx - 2, 335, gr::CYAN);
-    rille(mx - 26, mx - 25, mx - 24, 324, 334, 334);
-    lesen(b.LEER_KNOPF.farbe, mx - 46, 323, mx - 2, 335);
-    gr::rectangle(mx - 45, 224, mx - 3, 234);
-    gr::line(mx - 25, 224, mx - 25, 234);
-    lesen(b.LEER_KNOPF.mono, mx - 46, 223, mx - 2, 235);
-
-    RELIEF_FELD_FLACH(mx - 46, 309, mx - 2, 321, gr::CYAN);
-    rille(mx - 25, mx - 26, mx - 24, 310, 320, 321);
-    text(mx - 25, 316, gr::LIGHTCYAN, "X  I");
-    lesen(b.XI_KNOPF.farbe, mx - 46, 309, mx - 2, 321);
-    gr::rectangle(mx - 45, 210, mx - 3, 220);
-    text(mx - 25, 216, gr::LIGHTCYAN, "X  I");
-    lesen(b.XI_KNOPF.mono, mx - 46, 209, mx - 2, 221);
+    const Knopf knoepfe[] = {
+        {1, 335, 66, "+   *", 33, Rille{32, 31, 33, 346}, 2, {}},
+        {66, 335, 131, "-   /", 98, Rille{96, 97, 98, 346}, 67, {}},
+        {1, 323, 66, "Drucken", 33, {}, 2, {}},
+        {1, 311, 66, "?  Diff", 33, Rille{19, 20, 21, 322}, 2, {20, 21}},
+        {mx - 46, 323, mx - 2, "", 0, Rille{mx - 26, mx - 25, mx - 24, 334}, mx - 45, {mx - 25}},
+        {mx - 46, 309, mx - 2, "X  I", mx - 25, Rille{mx - 25, mx - 26, mx - 24, 321}, mx - 45, {}},
+    };
+    StartBildPaar* bilder[] = {&b.PLUS_KNOPF, &b.MINUS_KNOPF, &b.DRUCKEN_KNOPF,
+                               &b.FRAGE_KNOPF, &b.LEER_KNOPF, &b.XI_KNOPF};
+    for (int i = 0; i < 6; ++i) knopf(*bilder[i], knoepfe[i]);
 }
 
 void scheiben_und_schilder() {

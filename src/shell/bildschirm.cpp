@@ -101,22 +101,19 @@ void RAHMEN_ZEILEN() {
 
 const RahmenSatz& RAHMEN_SATZ() { return ZUSTAND.MONITOR_ART == "Color" ? RAHMEN_FARBE : RAHMEN_MONO; }
 
+void RAHMEN_SCHREIBEN(std::initializer_list<RahmenLauf> laeufe) {
+    int zeile_nr = 1;
+    for (const RahmenLauf& lauf : laeufe)
+        for (int i = 0; i < lauf.anzahl; ++i) schreibe(1, zeile_nr++, lauf.zeile);
+}
+
 void BILDSCHIRM_RAHMEN() {
     con::clrscr();
     const bool farbe = ZUSTAND.MONITOR_ART == "Color";
     con::textcolor(farbe ? 9 : 15);
     const RahmenSatz& s = RAHMEN_SATZ();
-    int zeile_nr = 1;
-    auto zeilen = [&zeile_nr](const std::string& text, int anzahl) {
-        for (int i = 0; i < anzahl; ++i) schreibe(1, zeile_nr++, text);
-    };
-    zeilen(s.oben, 1);
-    zeilen(s.leer, 3);
-    zeilen(s.teiler_auf, 1);
-    zeilen(s.geteilt, 15);
-    zeilen(s.teiler_zu, 1);
-    zeilen(s.leer, 2);
-    zeilen(s.unten, 1);
+    RAHMEN_SCHREIBEN({{s.oben, 1}, {s.leer, 3}, {s.teiler_auf, 1}, {s.geteilt, 15}, {s.teiler_zu, 1}, {s.leer, 2},
+                      {s.unten, 1}});
 
     con::textcolor(11);
     for (int z = 2; z <= 4; ++z) schreibe(3, z, std::string(76, static_cast<char>(kSchattierung)));

@@ -1,6 +1,7 @@
 // Text-screen furniture of zv: mode switches, the cursor, the keyboard
 // buffer and the frame lines of the text screens.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 // Back to text mode (which clears the text screen); GRAFIK_AKTIV := false.
@@ -47,6 +48,16 @@ void RAHMEN_ZEILEN();
 
 // The set that MONITOR_ART asks for.
 const RahmenSatz& RAHMEN_SATZ();
+
+// One run of equal frame rows.
+struct RahmenLauf {
+    const std::string& zeile;
+    int anzahl;
+};
+
+// Writes the runs one below the other from column 1 of row 1 in the
+// current colours.
+void RAHMEN_SCHREIBEN(std::initializer_list<RahmenLauf> laeufe);
 
 // Clears the screen and draws the standard frame: title bar in rows 1 to 4,
 // panes divided at column 36 in rows 6 to 20, rows 22 and 23 free for the
