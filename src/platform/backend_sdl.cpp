@@ -1,11 +1,14 @@
 // The window backend: the emulated monitor in an SDL window, stretched to
 // 4:3 as an EGA monitor showed its 640 x 350 picture, with keyboard, mouse
-// and speaker. With --script it plays the script in real time.
+// and speaker. With --script it plays the script in real time. The picture
+// is scaled on the CPU into the window surface, and only what changed is
+// sent to the screen, so blinking costs next to nothing.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform/backend.h"
@@ -14,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_host.h"
 #include "platform/render.h"
+#include "platform/scaler.h"
 #include "platform/script.h"
 #include "platform/snapshot.h"
 #include "platform/tone.h"
@@ -80,16 +84,14 @@ std::optional<std::uint8_t> plain_code(SDL_Keycode key) {
 class SdlBackend final : public Backend {
 public:
     SdlBackend(const Options& options, std::string_view title) : start_(SDL_GetTicks64()) {
+        // The picture is scaled here; the window system's own framebuffer
+        // takes partial updates without a round trip through a renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start the window system");
         std::string name(title);
         window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                    kWindowHeight, SDL_WINDOW_RESIZABLE);
         if (!window_) fail("cannot open a window");
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) fail("cannot draw into the window");
-        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-        if (!screen_) fail("cannot make the screen texture");
-        SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
         SDL_SetWindowMinimumSize(window_, kWidth / 2, kHeight / 2);
         SDL_StartTextInput();
         if (!options.script.empty()) {
@@ -139,6 +141,7 @@ public:
     }
 
     void drawn() override {
+        picture_changed_ = true;
         // While the program draws for long, show the picture as it grows.
         if (now_ms() - last_refresh_ >= kFrameMs) {
             handle_events();
@@ -147,12 +150,9 @@ public:
     }
 
     void shutdown() override {
-        if (screen_) SDL_DestroyTexture(screen_);
-        if (prescaled_) SDL_DestroyTexture(prescaled_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (picture_) SDL_FreeSurface(picture_);
         if (window_) SDL_DestroyWindow(window_);
-        screen_ = prescaled_ = nullptr;
-        renderer_ = nullptr;
+        picture_ = nullptr;
         window_ = nullptr;
         SDL_Quit();
     }
@@ -223,8 +223,8 @@ private:
 
     // The 4:3 area of the window that shows the picture.
     SDL_Rect picture_rect() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
         SDL_Rect r{0, 0, w, h};
         if (w * 3 > h * 4)
             r.w = h * 4 / 3;
@@ -238,12 +238,9 @@ private:
     // Window position to driver coordinates: pixels of the 640 x 350
     // picture, on the text screen 8 units a cell both ways.
     void move_pointer(int wx, int wy) {
-        int ww = 1, wh = 1, ow = 1, oh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         SDL_Rect r = picture_rect();
-        int px = std::clamp(static_cast<int>((static_cast<long long>(wx) * ow / ww - r.x) * kWidth / r.w), 0, kWidth - 1);
-        int py = std::clamp(static_cast<int>((static_cast<long long>(wy) * oh / wh - r.y) * kHeight / r.h), 0, kHeight - 1);
+        int px = std::clamp(static_cast<int>(static_cast<long long>(wx - r.x) * kWidth / r.w), 0, kWidth - 1);
+        int py = std::clamp(static_cast<int>(static_cast<long long>(wy - r.y) * kHeight / r.h), 0, kHeight - 1);
         if (!display().graphics) py = py * 8 / 14;
         mouse::host::move_to(px, py);
     }
@@ -252,80 +249,131 @@ private:
         if (now_ms() - last_refresh_ >= kFrameMs) refresh(false);
     }
 
-    // Draws the picture into the window (not yet shown).
-    void draw(const Frame& frame) {
-        SDL_UpdateTexture(screen_, nullptr, frame.rgb.data(), kWidth * 4);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_Rect r = picture_rect();
-        // Sharp scaling: whole-pixel enlargement first, then a smooth step
-        // to the final size, so edges stay crisp at any window size.
-        int sx = (r.w + kWidth - 1) / kWidth, sy = (r.h + kHeight - 1) / kHeight;
-        if (!prescaled_ || prescaled_w_ != sx * kWidth || prescaled_h_ != sy * kHeight) {
-            if (prescaled_) SDL_DestroyTexture(prescaled_);
-            prescaled_w_ = sx * kWidth;
-            prescaled_h_ = sy * kHeight;
-            prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, prescaled_w_,
-                                           prescaled_h_);
-            if (prescaled_) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+    // The parts of the picture that differ from what the window shows, one
+    // box per band of text rows (blinking touches only a few cells).
+    std::vector<Box> changes(const Frame& frame) const {
+        std::vector<Box> boxes;
+        constexpr int kBand = 14;
+        for (int y0 = 0; y0 < kHeight; y0 += kBand) {
+            int x0 = kWidth, x1 = 0;
+            for (int y = y0; y < y0 + kBand; ++y) {
+                const std::uint32_t* a = &frame.rgb[static_cast<std::size_t>(y * kWidth)];
+                const std::uint32_t* b = &shown_.rgb[static_cast<std::size_t>(y * kWidth)];
+                if (std::equal(a, a + kWidth, b)) continue;
+                for (int x = 0; x < kWidth; ++x)
+                    if (a[x] != b[x]) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x + 1);
+                    }
+            }
+            if (x0 < x1) boxes.push_back({x0, y0, x1, y0 + kBand});
         }
-        if (prescaled_ && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
-            SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, prescaled_, nullptr, &r);
-        } else {
-            SDL_RenderCopy(renderer_, screen_, nullptr, &r);
-        }
+        return boxes;
     }
+
+    // Shows frame in the window: everything after a change of size, else
+    // only what changed.
+    void show(const Frame& frame, bool everything) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        if (!window) return;
+        const SDL_Rect r = picture_rect();
+        if (!picture_ || picture_->w != r.w || picture_->h != r.h) {
+            if (picture_) SDL_FreeSurface(picture_);
+            picture_ = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_XRGB8888);
+            if (!picture_) return;
+            SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_NONE);
+            scaler_.resize(r.w, r.h);
+            everything = true;
+        }
+        std::vector<Box> boxes = everything ? std::vector<Box>{{0, 0, kWidth, kHeight}} : changes(frame);
+        if (boxes.empty()) return;
+        if (everything) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+        std::vector<SDL_Rect> updated;
+        for (const Box& box : boxes) {
+            Box out = scaler_.output_box(box);
+            scaler_.scale(frame.rgb.data(), static_cast<std::uint32_t*>(picture_->pixels), picture_->pitch / 4, out);
+            SDL_Rect from{out.x0, out.y0, out.x1 - out.x0, out.y1 - out.y0};
+            SDL_Rect to{r.x + out.x0, r.y + out.y0, from.w, from.h};
+            SDL_BlitSurface(picture_, &from, window, &to);
+            updated.push_back(to);
+        }
+        if (everything)
+            SDL_UpdateWindowSurface(window_);
+        else
+            SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
+        shown_ = frame;
+    }
+
+    // What the picture depends on besides the display memory.
+    struct Looks {
+        bool blink_on, cursor_on;
+        int cursor_column, cursor_row, cursor_shape;
+        mouse::host::Pointer pointer;
+        bool operator==(const Looks& o) const {
+            return blink_on == o.blink_on && cursor_on == o.cursor_on && cursor_column == o.cursor_column &&
+                   cursor_row == o.cursor_row && cursor_shape == o.cursor_shape &&
+                   pointer.visible == o.pointer.visible && pointer.x == o.pointer.x && pointer.y == o.pointer.y;
+        }
+    };
 
     void refresh(bool force) {
         const long long now = now_ms();
         last_refresh_ = now;
+        const Display& d = display();
+        const bool blinking = blinks();
+        const Looks looks{blinking && (now / kCellBlinkMs) % 2 == 0, blinking && (now / kCursorBlinkMs) % 2 == 0,
+                          d.cursor_column, d.cursor_row, d.cursor_shape, mouse::host::pointer()};
+        force = force || force_refresh_;
+        if (!force && !picture_changed_ && looks == looks_) return;
+        picture_changed_ = force_refresh_ = false;
+        looks_ = looks;
         RenderOptions options;
-        options.blink_on = (now / kCellBlinkMs) % 2 == 0;
-        options.cursor_on = (now / kCursorBlinkMs) % 2 == 0;
+        options.blink_on = looks.blink_on || !blinking;
+        options.cursor_on = looks.cursor_on;
         options.pointer = true;
         render(options, frame_);
-        if (!force && !force_refresh_ && frame_ == shown_) return;
-        force_refresh_ = false;
-        shown_ = frame_;
-        draw(frame_);
-        SDL_RenderPresent(renderer_);
+        show(frame_, force);
     }
 
     // A snapshot reads back what the window shows, sampled at the middle of
     // each picture pixel (blink phase on, no cursor, no pointer).
     void snap(const std::string& name) {
-        draw(snapshot_frame());
-        SDL_Rect r = picture_rect();
-        std::vector<std::uint32_t> window(static_cast<std::size_t>(r.w) * r.h);
+        show(snapshot_frame(), true);
         Frame frame;
-        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, window.data(), r.w * 4) == 0) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        const SDL_Rect r = picture_rect();
+        if (window && SDL_LockSurface(window) == 0) {
+            const int bytes = window->format->BytesPerPixel;
             for (int y = 0; y < kHeight; ++y)
                 for (int x = 0; x < kWidth; ++x) {
-                    int wx = (2 * x + 1) * r.w / (2 * kWidth), wy = (2 * y + 1) * r.h / (2 * kHeight);
+                    int wx = r.x + (2 * x + 1) * r.w / (2 * kWidth), wy = r.y + (2 * y + 1) * r.h / (2 * kHeight);
+                    const auto* p = static_cast<const std::uint8_t*>(window->pixels) + wy * window->pitch + wx * bytes;
+                    Uint32 value = 0;
+                    std::memcpy(&value, p, static_cast<std::size_t>(bytes));
+                    Uint8 red, green, blue;
+                    SDL_GetRGB(value, window->format, &red, &green, &blue);
                     frame.rgb[static_cast<std::size_t>(y * kWidth + x)] =
-                        window[static_cast<std::size_t>(wy) * r.w + wx] & 0xFFFFFF;
+                        (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
                 }
+            SDL_UnlockSurface(window);
         } else {
             std::fprintf(stderr, "cannot read the window back: %s\n", SDL_GetError());
         }
         if (!write_snapshot(dir_, name, frame))
             std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
-        force_refresh_ = true;
-        refresh(false);
+        refresh(true);
     }
 
     Uint64 start_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;
-    SDL_Texture* prescaled_ = nullptr;
-    int prescaled_w_ = 0, prescaled_h_ = 0;
+    SDL_Surface* picture_ = nullptr;  // the scaled picture
+    SharpScaler scaler_{kWidth, kHeight};
     bool fullscreen_ = false;
     bool force_refresh_ = true;
+    bool picture_changed_ = true;  // drawn into since the last refresh
+    Looks looks_{};
     long long last_refresh_ = 0;
-    Frame frame_, shown_;
+    Frame frame_, shown_;  // the picture now, and as the window shows it
     SquareWave speaker_;
     ToneLog tones_;
     std::optional<ScriptPlayer> player_;

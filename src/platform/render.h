@@ -25,7 +25,7 @@ void render(const RenderOptions& options, Frame& frame);
 bool blinks();
 
 // Half periods of the PC's blinking, in milliseconds.
-constexpr int kCellBlinkMs = 267;
+constexpr int kCellBlinkMs = 266;  // twice the cursor's, so both change together
 constexpr int kCursorBlinkMs = 133;
 
 }  // namespace pc

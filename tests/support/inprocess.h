@@ -18,13 +18,11 @@ namespace zvtest {
 
 struct ChildResult {
     int exit_code = -1;
-    std::string dir;                       // the snapshot directory
+    std::string root;                      // the child's temporary directory
+    std::string dir;                       // the snapshot directory in it
     std::string stderr_text;               // what the program wrote to stderr
     std::shared_ptr<void> cleanup;
-    std::string file(const std::string& name) const {
-        std::ifstream in(dir + "/" + name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string file(const std::string& name) const { return read_file(dir + "/" + name); }
     Snapshot snap(const std::string& name) const {
         Snapshot s;
         EXPECT_TRUE(read_snapshot(dir, name, s)) << "no snapshot " << name << " in " << dir;
@@ -32,28 +30,29 @@ struct ChildResult {
     }
 };
 
-// body runs after pc::start(--headless --script ... --snapshot-dir ... plus
-// options); when it returns the child ends with pc::exit(0).
+// Starts body in a child process after pc::start(--headless --script ...
+// --snapshot-dir ... plus options); when body returns the child ends with
+// pc::exit(0). Returns the child's pid (the result is filled in by
+// finish_child).
 template <class Body>
-ChildResult run_in_child(const std::vector<std::string>& script, const std::vector<std::string>& options, Body body,
-                         bool headless = true) {
-    ChildResult result;
+int start_in_child(const std::vector<std::string>& script, const std::vector<std::string>& options, Body body,
+                   ChildResult& result, bool headless = true) {
     char root[] = "/tmp/zvtest-XXXXXX";
     if (!mkdtemp(root)) {
         ADD_FAILURE() << "mkdtemp failed";
-        return result;
+        return -1;
     }
-    result.dir = std::string(root) + "/snaps";
+    result.root = root;
+    result.dir = result.root + "/snaps";
     result.cleanup = remove_unless_failed(root);
     const std::string script_path = std::string(root) + "/script.txt";
     {
         std::ofstream out(script_path);
         for (const auto& line : script) out << line << "\n";
     }
-    const std::string err_path = std::string(root) + "/stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
-        if (!std::freopen(err_path.c_str(), "w", stderr)) _exit(126);
+        if (!std::freopen((std::string(root) + "/stderr.txt").c_str(), "w", stderr)) _exit(126);
         std::vector<std::string> words = {"platform_child"};
         if (headless) words.push_back("--headless");
         words.insert(words.end(), {"--script", script_path, "--snapshot-dir", result.dir});
@@ -65,9 +64,21 @@ ChildResult run_in_child(const std::vector<std::string>& script, const std::vect
         body();
         pc::exit(0);
     }
+    return pid;
+}
+
+// Waits for the child (at most 60 s) and reads its exit status and stderr.
+inline void finish_child(int pid, ChildResult& result) {
+    if (pid < 0) return;
     result.exit_code = wait_for_child(pid, 60, "the test program");
-    std::ifstream err(err_path);
-    result.stderr_text.assign(std::istreambuf_iterator<char>(err), {});
+    result.stderr_text = read_file(result.root + "/stderr.txt");
+}
+
+template <class Body>
+ChildResult run_in_child(const std::vector<std::string>& script, const std::vector<std::string>& options, Body body,
+                         bool headless = true) {
+    ChildResult result;
+    finish_child(start_in_child(script, options, body, result, headless), result);
     return result;
 }
 

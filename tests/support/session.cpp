@@ -75,6 +75,24 @@ int run_program(const std::vector<std::string>& argv, const std::string& dir, co
 
 }  // namespace
 
+const Snapshot& Result::snap(const std::string& name) const {
+    auto it = snaps.find(name);
+    if (it != snaps.end()) return it->second;
+    ADD_FAILURE() << "no snapshot \"" << name << "\" (exit code " << exit_code << ", stderr: " << stderr_text << ")";
+    static const Snapshot empty = [] {
+        Snapshot s;
+        s.rows.assign(25, std::string(80, ' '));
+        s.attr.assign(25, std::vector<std::uint8_t>(80, 0));
+        s.width = 640;
+        s.height = 350;
+        s.rgb.assign(640 * 350, 0);
+        return s;
+    }();
+    return empty;
+}
+
+std::string Result::file(const std::string& name) const { return read_file(dir + "/" + name); }
+
 Result run(const Session& session) {
     Result result;
     char root_template[] = "/tmp/zvtest-XXXXXX";

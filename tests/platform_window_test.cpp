@@ -1,0 +1,126 @@
+// The window backend under a real X display (Xvfb in CI): what the window
+// shows, read back, matches the emulated picture, and a program waiting for
+// a key sleeps instead of spinning.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "support/inprocess.h"
+
+namespace {
+
+bool have_display() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// A text screen with colours, box characters and a blinking cell.
+void draw_text_screen() {
+    con::textbackground(1);
+    con::textcolor(14);
+    con::clrscr();
+    con::gotoxy(3, 2);
+    con::write("╔══════════════╗"_cp);
+    con::gotoxy(3, 3);
+    con::write("║ Größe ° ▓▓▓▓ ║"_cp);
+    con::gotoxy(3, 4);
+    con::write("╚══════════════╝"_cp);
+    con::textcolor(140);
+    con::textbackground(0);
+    con::gotoxy(30, 12);
+    con::write("MONDFINSTERNIS");
+}
+
+void draw_graphics_page() {
+    pc::set_graphics_mode();
+    auto& page = pc::display().pages[0];
+    for (int y = 0; y < pc::kHeight; ++y)
+        for (int x = 0; x < pc::kWidth; ++x) page[y][x] = static_cast<std::uint8_t>((x / 40 + y / 25) % 16);
+    for (int x = 0; x < pc::kWidth; ++x) page[200][x] = 15;  // one-pixel line
+    pc::mark_drawn();
+}
+
+// Fraction of pixels that are the same in both pictures.
+double agreement(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
+    if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 0;
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.rgb.size(); ++i) same += a.rgb[i] == b.rgb[i];
+    return static_cast<double>(same) / static_cast<double>(a.rgb.size());
+}
+
+TEST(Window, ShowsWhatTheHeadlessPictureShows) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    const std::vector<std::string> script = {"wait 300", "snap text", "key x", "wait 300", "snap graphics"};
+    auto program = [] {
+        draw_text_screen();
+        con::readkey();
+        draw_graphics_page();
+        con::readkey();
+    };
+    auto window = zvtest::run_in_child(script, {}, program, false);
+    auto headless = zvtest::run_in_child(script, {}, program, true);
+    EXPECT_EQ(window.exit_code, 3) << window.stderr_text;
+    EXPECT_EQ(headless.exit_code, 3) << headless.stderr_text;
+    for (const char* name : {"text", "graphics"}) {
+        auto w = window.snap(name);
+        auto h = headless.snap(name);
+        EXPECT_EQ(w.width, 640);
+        EXPECT_EQ(w.height, 350);
+        EXPECT_GT(agreement(w, h), 0.98) << name;
+        EXPECT_EQ(w.rows, h.rows) << name;
+    }
+    // The one-pixel line of the graphics page survives the scaling.
+    auto g = window.snap("graphics");
+    int white = 0;
+    for (int x = 0; x < 640; ++x) white += g.pixel(x, 200) == 0xFFFFFFu;
+    EXPECT_GT(white, 600);
+}
+
+// CPU seconds (user + system) the process has used so far.
+double cpu_seconds(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoll(field);
+        if (i == 15) stime = std::stoll(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST(Window, IdleWindowUsesNoMeasurableCpuWhileWaitingForAKey) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    zvtest::ChildResult result;
+    int pid = zvtest::start_in_child({"wait 6000", "key x"}, {}, [] {
+        draw_text_screen();  // with a blinking cell and the blinking cursor
+        std::ofstream(pc::options().snapshot_dir + "/ready");
+        con::readkey();
+    }, result, false);
+    ASSERT_GT(pid, 0);
+    const auto ready = result.dir + "/ready";
+    for (int i = 0; i < 500 && !std::filesystem::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    double before = cpu_seconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    double used = cpu_seconds(pid) - before;
+    zvtest::finish_child(pid, result);
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    // A busy loop would use the whole 2 s; a sleeping program wakes only to blink.
+    EXPECT_LT(used, 0.2) << "CPU seconds in 2 s of waiting";
+    std::printf("CPU while waiting 2 s: %.3f s\n", used);
+}
+
+}  // namespace
