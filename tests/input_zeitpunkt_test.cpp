@@ -2,10 +2,21 @@
 // entries each box refuses and what the screen leaves in ZUSTAND.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "input/eingabe.h"
 #include "input/eingabe_zeitpunkt.h"
+#include "input/maus.h"
 #include "input_tasten.h"
 #include "platform/display.h"
+#include "platform/machine.h"
+#include "platform/rng.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
+#include "support/inprocess.h"
+#include "support/session.h"
 
 namespace {
 
@@ -92,6 +103,115 @@ TEST(Kalenderluecke, TenDaysOf1582) {
     EXPECT_FALSE(KALENDERLUECKE(1582, 10, 15));
     EXPECT_FALSE(KALENDERLUECKE(1582, 11, 5));
     EXPECT_FALSE(KALENDERLUECKE(1583, 10, 5));
+}
+
+// The screen itself, in scripted sessions of the program.
+std::vector<std::string> skript(std::initializer_list<const char*> zeilen) {
+    std::vector<std::string> s = {"wait 2000"};
+    s.insert(s.end(), zeilen.begin(), zeilen.end());
+    return s;
+}
+
+TEST(EingabeBildschirm, RefusedYearsAndDaysShowTheirMessage) {
+    struct Fall {
+        std::vector<std::string> script;
+        const char* zeile15;
+        const char* zeile16;
+    } faelle[] = {
+        {skript({"text -4714", "key RETURN", "snap s"}), "Die Eingabe liegt nicht im ", "Berechnungsbereich !"},
+        {skript({"text 30001", "key RETURN", "snap s"}), "Die Eingabe liegt nicht im ", "Berechnungsbereich !"},
+        {skript({"text 0", "key RETURN", "snap s"}), "Das Jahr Null gab es nicht ", ""},
+        {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 5", "key RETURN", "snap s"}),
+         "Die Tage vom 5.10. - 14.10.1582", " gab es nicht!"},
+        {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 14", "key RETURN", "snap s"}),
+         "Die Tage vom 5.10. - 14.10.1582", " gab es nicht!"},
+        {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 5", "key RETURN", "text 15",
+                 "key RETURN", "snap s"}),
+         "", ""},
+    };
+    for (const Fall& f : faelle) {
+        zvtest::Session session;
+        session.script = f.script;
+        zvtest::Result r = zvtest::run(session);
+        const zvtest::Snapshot& s = r.snap("s");
+        const std::string z15 = f.zeile15, z16 = f.zeile16;
+        EXPECT_EQ(s.at(41, 15, 33), z15 + std::string(33 - z15.size(), ' ')) << f.script[1];
+        EXPECT_EQ(s.at(41, 16, 33), z16 + std::string(33 - z16.size(), ' ')) << f.script[1];
+    }
+}
+
+TEST(EingabeBildschirm, ReturnEverywhereKeepsMomentAndSite) {
+    zvtest::Session session;
+    session.script = skript({"key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
+                             "snap menue1", "key N", "snap eingabe2", "text 1", "snap erste_taste",
+                             "key BACKSPACE", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
+                             "key RETURN", "key RETURN", "key RETURN", "snap menue2"});
+    zvtest::Result r = zvtest::run(session);
+    const zvtest::Snapshot& m1 = r.snap("menue1");
+    EXPECT_EQ(m1.at(5, 22, 71), "Berechnungs-Zeitpunkt :     1.  1.  2000     12.00 Uhr    11.00 h (UTC)");
+    EXPECT_EQ(m1.at(5, 23, 67), "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost     Münster");
+    for (const char* name : {"eingabe2", "menue2"}) {
+        const zvtest::Snapshot& s = r.snap(name);
+        EXPECT_EQ(s.at(1, 22, 80), m1.at(1, 22, 80)) << name;
+        EXPECT_EQ(s.at(1, 23, 80), m1.at(1, 23, 80)) << name;
+    }
+    // The first key typed replaces the default text of the box.
+    EXPECT_EQ(r.snap("erste_taste").at(18, 9, 10), "  [1     ]");
+}
+
+// Thousands of random keys and clicks over the input screen and both pages
+// of the site list: every moment it hands back is valid, and the session
+// ends only because the script is used up.
+TEST(EingabeBildschirm, RandomKeysAndClicksNeverBreakTheScreen) {
+    const char* tasten[] = {"key RETURN", "key RETURN", "key RETURN", "key BACKSPACE", "key ESC", "key F1",
+                            "key PGDN",   "key CTRL-Z", "text 0",     "text 1",        "text 2",  "text 9",
+                            "text 5",     "text -",     "text .",     "text ,",        "text j",  "text N",
+                            "text x",     "text ä",     "text 99",    "text 26",       "text 48", "key SPACE"};
+    rng::randseed(4711);
+    std::vector<std::string> script = {"wait 2000"};
+    for (int i = 0; i < 3000; ++i) {
+        if (rng::random(4) == 0)
+            script.push_back("click " + std::to_string(1 + rng::random(80)) + " " + std::to_string(1 + rng::random(25)));
+        else
+            script.push_back(tasten[rng::random(static_cast<int>(std::size(tasten)))]);
+    }
+    zvtest::ChildResult r = zvtest::run_in_child(script, {"--clock", "2000-01-01T12:00"}, [] {
+        Zustand& z = ZUSTAND;
+        z.MONITOR_ART = "Color";
+        z.HINTERGRUND = 1;
+        z.ORTS_NAME[1] = "Eigen      ";
+        z.ORTS_LAENGE[1] = "  -7.36";
+        z.ORTS_BREITE[1] = " 52.00";
+        z.ORTS_ZONE[1] = "  1";
+        z.JAHR = 2000;
+        z.MONAT = 1;
+        z.KALENDER_TAG = 1;
+        z.ZEIT = 12;
+        RAHMEN_ZEILEN();
+        MAUS_START();
+        z.MAUS_DA = MAUS_VORHANDEN;
+        static int eingaben = 0;
+        pc::add_exit_handler([] { std::fprintf(stderr, "Eingaben: %d\n", eingaben); });
+        for (;;) {
+            BILDSCHIRM_RAHMEN();
+            EINGABE_ZEITPUNKT();
+            MONATS_TAGE_BESTIMMEN();
+            const bool gueltig = z.JAHR >= -4713 && z.JAHR <= 30000 && z.JAHR != 0 && z.MONAT >= 1 &&
+                                 z.MONAT <= 12 && z.TAG >= 1 && z.TAG <= z.MONATS_TAGE &&
+                                 !KALENDERLUECKE(z.JAHR, z.MONAT, z.TAG) && z.ZEIT >= 0 && z.ZEIT < 24 &&
+                                 MINUTEN_GUELTIG(z.ZEIT) && z.BREITE >= -90 && z.BREITE <= 90 &&
+                                 MINUTEN_GUELTIG(z.BREITE) && z.LAENGE >= -180 && z.LAENGE < 180 &&
+                                 MINUTEN_GUELTIG(z.LAENGE) && z.ZONEN_DIFFERENZ >= -12 && z.ZONEN_DIFFERENZ <= 12;
+            if (!gueltig) pc::exit(9);
+            ++eingaben;
+        }
+    });
+    EXPECT_EQ(r.exit_code, 3) << r.stderr_text;
+    EXPECT_EQ(r.stderr_text.find("runtime error"), std::string::npos) << r.stderr_text;
+    // The keys are chosen so that many inputs get through to the end.
+    int eingaben = 0;
+    EXPECT_EQ(std::sscanf(r.stderr_text.c_str(), "Eingaben: %d", &eingaben), 1) << r.stderr_text;
+    EXPECT_GE(eingaben, 10);
 }
 
 }  // namespace
