@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine, builds everything and runs all tests: the normal
+# build, a build with AddressSanitizer and UBSan, and (when fuzz targets
+# exist) each fuzz target for 60 s. Fails when anything fails.
+#   bash tools/test.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+zv_install "${ZV_TEST_PACKAGES[@]}"
+
+jobs="$(nproc)"
+export SDL_AUDIODRIVER=dummy  # tones are not played during tests
+
+# The window tests need an X display: a virtual one of our own.
+xvfb_pid=""
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap stop_xvfb EXIT
+for n in $(seq 90 120); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 100); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            sleep 0.1
+        done
+        break
+    fi
+done
+if [ -z "$xvfb_pid" ]; then
+    echo "no free X display number for Xvfb" >&2
+    exit 1
+fi
+
+run_suite() {  # build directory, extra cmake options...
+    local dir="$1"
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" -j"$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+echo "=== Tests"
+run_suite build/tests
+echo "=== Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+run_suite build/sanitize -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
+
+shopt -s nullglob
+fuzzers=(tests/fuzz/*_fuzz.cpp)
+if [ ${#fuzzers[@]} -gt 0 ]; then
+    echo "=== Fuzzing"
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_FUZZ=ON \
+        -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
+    targets=()
+    for f in "${fuzzers[@]}"; do
+        targets+=("$(basename "$f" .cpp)")
+    done
+    cmake --build build/fuzz -j"$jobs" --target "${targets[@]}"
+    for t in "${targets[@]}"; do
+        corpus="build/fuzz/corpus/$t"
+        mkdir -p "$corpus"
+        if [ -d "tests/fuzz/${t}_corpus" ]; then
+            cp -r "tests/fuzz/${t}_corpus/." "$corpus/"
+        fi
+        echo "--- $t"
+        "build/fuzz/tests/$t" -max_total_time=60 -print_final_stats=1 "$corpus"
+    done
+fi
+echo "All tests passed."
