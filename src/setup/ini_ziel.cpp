@@ -1,9 +1,13 @@
 #include "setup/ini_ziel.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "config/datei_suche.h"
 #include "config/zv4_ini.h"
+#include "platform/machine.h"
 
 namespace setup_prog {
 
@@ -11,7 +15,7 @@ IniZiel FZIEL;
 
 bool IniZiel::anlegen() {
     if (datei_) std::fclose(datei_);
-    datei_ = std::fopen(std::string(kTemporaer).c_str(), "wb");
+    datei_ = std::fopen(kTemporaer, "wb");
     fehler_ = false;
     return datei_ != nullptr;
 }
@@ -28,7 +32,7 @@ bool IniZiel::uebernehmen() {
     datei_ = nullptr;
     std::string ziel = konfig::datei_finden(zv4ini::kDateiName);
     if (ziel.empty()) ziel = zv4ini::kDateiName;
-    if (geschrieben && std::rename(std::string(kTemporaer).c_str(), ziel.c_str()) == 0) return true;
+    if (geschrieben && std::rename(kTemporaer, ziel.c_str()) == 0) return true;
     verwerfen();
     return false;
 }
@@ -36,7 +40,24 @@ bool IniZiel::uebernehmen() {
 void IniZiel::verwerfen() {
     if (datei_) std::fclose(datei_);
     datei_ = nullptr;
-    std::remove(std::string(kTemporaer).c_str());
+    std::remove(kTemporaer);
+}
+
+namespace {
+
+void abgebrochen(int signal) {
+    ::unlink(kTemporaer);
+    _exit(128 + signal);
+}
+
+}  // namespace
+
+void IniZiel::aufraeumen_bei_abbruch() {
+    pc::add_exit_handler([this] { verwerfen(); });
+    struct sigaction sa {};
+    sa.sa_handler = abgebrochen;
+    sigemptyset(&sa.sa_mask);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
 }
 
 }  // namespace setup_prog

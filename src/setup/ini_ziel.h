@@ -19,6 +19,9 @@ public:
     bool uebernehmen();
     // Removes the temporary file unless it was taken over.
     void verwerfen();
+    // Removes it also when the program is interrupted (SIGINT, SIGTERM,
+    // SIGHUP) or ends in any other way through the exit chain.
+    void aufraeumen_bei_abbruch();
 
 private:
     std::FILE* datei_ = nullptr;
@@ -29,6 +32,6 @@ private:
 extern IniZiel FZIEL;
 
 // Name of the temporary file.
-constexpr std::string_view kTemporaer = "ZV4.INI.neu";
+constexpr char kTemporaer[] = "ZV4.INI.neu";
 
 }  // namespace setup_prog

@@ -41,7 +41,7 @@ void schluss_zeilen() {
 }  // namespace
 
 void HAUPTPROGRAMM() {
-    pc::add_exit_handler([] { FZIEL.verwerfen(); });
+    FZIEL.aufraeumen_bei_abbruch();
     bool ENDE = false;
     do {
         con::textcolor(15);
