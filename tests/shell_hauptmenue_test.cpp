@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "shell/hauptmenue.h"
+#include "shell/zustand.h"
 #include "support/session.h"
 
 namespace {
@@ -182,6 +184,66 @@ TEST(Hauptmenue, ClicksChooseMenuLinesAndAnswers) {
     EXPECT_EQ(r.snap("aus").attribute(50, 15), 0x1F);
     quit_box_expected(r.snap("frage"));
     EXPECT_EQ(r.exit_code, 0);
+}
+
+// A view that steps through time and zooms its chart, as the charts do.
+struct Gesehen {
+    int aufrufe = 0;
+    std::int16_t objekt_nr = 0, massstab = 0;
+    real pixel_massstab = 0, polar_massstab = -1, ekliptik_faktor = 0, hoehen_massstab = 0;
+} gesehen;
+
+void zeitreise() {
+    Zustand& z = ZUSTAND;
+    ++gesehen.aufrufe;
+    gesehen.objekt_nr = z.OBJEKT_NR;
+    gesehen.massstab = z.MASSSTAB;
+    gesehen.pixel_massstab = z.PIXEL_MASSSTAB;
+    gesehen.polar_massstab = z.POLAR_MASSSTAB;
+    gesehen.ekliptik_faktor = z.EKLIPTIK_FAKTOR;
+    gesehen.hoehen_massstab = z.HOEHEN_MASSSTAB;
+    z.JAHR = 2101;
+    z.KALENDER_JAHR = 2101;
+    z.MASSSTAB = 4;
+    z.PIXEL_MASSSTAB = 3.5;
+    z.POLAR_MASSSTAB = 2.0;
+}
+
+TEST(AnsichtStarten, ViewSeesNeutralScalesAndLeavesTheYearsAsTheyWere) {
+    const std::vector<MenueAnsicht> tabelle = {{'X', 13, zeitreise}};
+    Zustand& z = ZUSTAND;
+    z.MAUS_DA = false;
+    for (std::int16_t jahr : {std::int16_t{-1}, std::int16_t{1999}}) {
+        gesehen = {};
+        z.JAHR = jahr;
+        z.KALENDER_JAHR = jahr;
+        z.MASSSTAB = 7;
+        z.EKLIPTIK_FAKTOR = 2.5;
+        z.HOEHEN_MASSSTAB = 0.5;
+        z.POLAR_MASSSTAB = 1.5;
+        ANSICHT_STARTEN('X', tabelle);
+        EXPECT_EQ(gesehen.aufrufe, 1);
+        EXPECT_EQ(gesehen.objekt_nr, 13);
+        EXPECT_EQ(gesehen.massstab, 1);
+        EXPECT_EQ(gesehen.pixel_massstab, 1.0L);
+        EXPECT_EQ(gesehen.polar_massstab, 0.0L);
+        EXPECT_EQ(gesehen.ekliptik_faktor, 1.0L);
+        EXPECT_EQ(gesehen.hoehen_massstab, 1.0L);
+        EXPECT_EQ(z.JAHR, jahr);
+        EXPECT_EQ(z.KALENDER_JAHR, jahr);
+    }
+}
+
+TEST(AnsichtStarten, KeyWithoutAViewChangesNothingButTheScales) {
+    const std::vector<MenueAnsicht> tabelle = {{'X', 13, zeitreise}};
+    gesehen = {};
+    ZUSTAND.MAUS_DA = false;
+    ZUSTAND.OBJEKT_NR = -1;
+    ZUSTAND.JAHR = 1999;
+    ANSICHT_STARTEN('5', tabelle);
+    EXPECT_EQ(gesehen.aufrufe, 0);
+    EXPECT_EQ(ZUSTAND.OBJEKT_NR, -1);
+    EXPECT_EQ(ZUSTAND.JAHR, 1999);
 }
 
 }  // namespace

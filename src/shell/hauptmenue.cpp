@@ -65,24 +65,6 @@ void taste_waehlen() {
     con::write(" ]  ");
 }
 
-// Every view starts with neutral chart scales.
-void massstaebe_zuruecksetzen() {
-    Zustand& z = ZUSTAND;
-    z.EKLIPTIK_FAKTOR = 1.0;
-    z.MASSSTAB = 1;
-    z.PIXEL_MASSSTAB = 1.0;
-    z.HOEHEN_MASSSTAB = 1.0;
-    z.POLAR_MASSSTAB = 0.0;
-}
-
-void ansicht_starten(unsigned char taste) {
-    const auto eintrag = std::find_if(MENUE_ANSICHTEN.begin(), MENUE_ANSICHTEN.end(),
-                                      [taste](const MenueAnsicht& a) { return a.taste == taste; });
-    if (eintrag == MENUE_ANSICHTEN.end()) return;
-    ZUSTAND.OBJEKT_NR = eintrag->objekt_nr;
-    eintrag->ansicht();
-}
-
 // True when the user confirms the quit question.
 bool beenden_bestaetigt() {
     BEENDEN_FRAGE();
@@ -94,6 +76,26 @@ bool beenden_bestaetigt() {
 }
 
 }  // namespace
+
+void ANSICHT_STARTEN(unsigned char taste, const std::vector<MenueAnsicht>& tabelle) {
+    Zustand& z = ZUSTAND;
+    z.EKLIPTIK_FAKTOR = 1.0;
+    z.MASSSTAB = 1;
+    z.PIXEL_MASSSTAB = 1.0;
+    z.HOEHEN_MASSSTAB = 1.0;
+    z.POLAR_MASSSTAB = 0.0;
+    z.KALENDER_JAHR_GESICHERT = z.KALENDER_JAHR;
+    z.JAHR_GESICHERT = z.JAHR;
+    if (z.MAUS_DA) MAUS_VERSTECKEN();
+    const auto eintrag = std::find_if(tabelle.begin(), tabelle.end(),
+                                      [taste](const MenueAnsicht& a) { return a.taste == taste; });
+    if (eintrag != tabelle.end()) {
+        z.OBJEKT_NR = eintrag->objekt_nr;
+        eintrag->ansicht();
+    }
+    z.KALENDER_JAHR = z.KALENDER_JAHR_GESICHERT;
+    z.JAHR = z.JAHR_GESICHERT;
+}
 
 void FARBE_UMSCHALTEN() { ZUSTAND.FARBE_AN = !ZUSTAND.FARBE_AN; }
 
@@ -156,13 +158,7 @@ void HAUPTMENUE() {
         TASTATUR_LEEREN();
 
         taste_waehlen();
-        massstaebe_zuruecksetzen();
-        z.KALENDER_JAHR_GESICHERT = z.KALENDER_JAHR;
-        z.JAHR_GESICHERT = z.JAHR;
-        if (z.MAUS_DA) MAUS_VERSTECKEN();
-        ansicht_starten(z.MENUE_TASTE);
-        z.KALENDER_JAHR = z.KALENDER_JAHR_GESICHERT;
-        z.JAHR = z.JAHR_GESICHERT;
+        ANSICHT_STARTEN(z.MENUE_TASTE, MENUE_ANSICHTEN);
     } while (!enthaelt("QN", z.MENUE_TASTE) && z.MENUE_TASTE != kEsc);
 
     z.BEENDEN = z.MENUE_TASTE != 'N' && beenden_bestaetigt();

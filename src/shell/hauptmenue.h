@@ -15,6 +15,11 @@ struct MenueAnsicht {
 // key without a line returns to the menu at once.
 extern const std::vector<MenueAnsicht> MENUE_ANSICHTEN;
 
+// Runs the view of the key from the table, if it has one: with neutral
+// chart scales, and with JAHR and KALENDER_JAHR put back afterwards,
+// whatever the view did to them.
+void ANSICHT_STARTEN(unsigned char taste, const std::vector<MenueAnsicht>& tabelle);
+
 // Key F: colour graphics on or off.
 void FARBE_UMSCHALTEN();
 
