@@ -2,7 +2,9 @@
 // box for own coordinates.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "input/orts_auswahl.h"
 #include "input_tasten.h"
@@ -10,6 +12,7 @@
 #include "platform/display.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
+#include "support/session.h"
 
 namespace {
 
@@ -101,6 +104,76 @@ TEST_F(Ortsliste, OwnCoordinatesOfferTheCurrentSite) {
     EXPECT_EQ(ZUSTAND.BREITE, 48.1L);  // the box offers one decimal
     EXPECT_EQ(ZUSTAND.LAENGE, -16.3L);
     EXPECT_EQ(ZUSTAND.ZONEN_DIFFERENZ, 2);
+}
+
+// Scripted sessions: the input screen with RETURN up to the site question,
+// which RETURN answers with J.
+std::vector<std::string> bis_zur_liste(std::initializer_list<const char*> danach) {
+    std::vector<std::string> s = {"wait 2000", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN"};
+    s.insert(s.end(), danach.begin(), danach.end());
+    return s;
+}
+
+TEST(OrtslisteBildschirm, BothPagesShowEveryRow) {
+    zvtest::Session session;
+    session.script = bis_zur_liste({"snap seite1", "text 99", "key RETURN", "snap seite2"});
+    zvtest::Result r = zvtest::run(session);
+    const zvtest::Snapshot& s1 = r.snap("seite1");
+    EXPECT_EQ(s1.at(4, 7, 34), "Nr   Ort          Breite     Länge");
+    EXPECT_EQ(s1.at(43, 7, 33), "Nr   Ort          Breite    Länge");
+    EXPECT_EQ(s1.at(4, 8, 34), "01   Münster       52.00     -7.36");
+    EXPECT_EQ(s1.at(4, 9, 34), "02   St. Lucia     14.00     61.00");
+    EXPECT_EQ(s1.at(4, 16, 34), "09   Berlin       +52.32   -013.25");
+    EXPECT_EQ(s1.at(4, 17, 34), "10...London       +51.30   +000.05");
+    EXPECT_EQ(s1.at(4, 22, 34), "15...Montreal     +44.16   +072.35");
+    EXPECT_EQ(s1.at(43, 8, 34), "16...Istanbul     +41.00   -029.00");
+    EXPECT_EQ(s1.at(43, 17, 34), "25...Jerusalem    +31.40   -035.13");
+    EXPECT_EQ(s1.at(46, 19, 31), "\"0\"  =>   Eigene Eingaben      ");
+    EXPECT_EQ(s1.at(46, 20, 31), "99   =>   Weitere Auswahl      ");
+    EXPECT_EQ(s1.at(46, 22, 18), "Bitte wählen Sie !");
+    EXPECT_EQ(s1.at(66, 22, 10), "  [1  ]   ");
+    EXPECT_EQ(s1.at(2, 25, 78), "Bei Auswahl aus der Liste alle Angaben in Zonenzeit ! ( nicht Sommerzeit o.ä.)");
+    EXPECT_EQ(s1.at(20, 3, 39), "      Z E N I T H O V A R   5 . 0      ");
+    const zvtest::Snapshot& s2 = r.snap("seite2");
+    EXPECT_EQ(s2.at(4, 8, 34), "26   Lhasa        +30.00   -092.00");
+    EXPECT_EQ(s2.at(4, 13, 34), "31   Honolulu     +21.19   +157.56");
+    EXPECT_EQ(s2.at(4, 22, 34), "40   Mogadischu   +01.50   -045.00");
+    EXPECT_EQ(s2.at(43, 8, 34), "41   Lima         -12.00   +077.00");
+    EXPECT_EQ(s2.at(43, 9, 34), "42   Fidschi      -16.50   -179.10");
+    EXPECT_EQ(s2.at(43, 15, 34), "48   Feuerland    -54.00   +067.00");
+    EXPECT_EQ(s2.at(43, 16, 34), std::string(34, ' '));
+    EXPECT_EQ(s2.at(43, 19, 28), "\"0\" => eigene Daten eingeben");
+    EXPECT_EQ(s2.at(43, 21, 18), "Bitte wählen Sie !");
+    EXPECT_EQ(s2.at(63, 21, 10), "  [10 ]   ");
+}
+
+TEST(OrtslisteBildschirm, ClicksActAsTheNumbers) {
+    struct Fall {
+        std::vector<std::string> script;
+        const char* ort;  // the site line of the menu, from column 29 for 47 characters
+    } faelle[] = {
+        {bis_zur_liste({"click 10 16", "snap m"}), "   52.32°  Nord     13.25°  Ost     Berlin     "},
+        {bis_zur_liste({"click 60 17", "snap m"}), "   31.40°  Nord     35.13°  Ost     Jerusalem  "},
+        {bis_zur_liste({"click 50 20", "click 10 8", "snap m"}), "   30.00°  Nord     92.00°  Ost     Lhasa      "},
+        // Page 2: 49 is refused and the box asks again; then Fidschi.
+        {bis_zur_liste({"click 50 20", "click 50 16", "click 50 9", "snap m"}),
+         "    16.50°  Süd    179.10°  Ost     Fidschi    "},
+        // Beside the rows nothing happens; the key typed then counts.
+        {bis_zur_liste({"click 40 12", "click 50 18", "text 9", "key RETURN", "snap m"}),
+         "   52.32°  Nord     13.25°  Ost     Berlin     "},
+        // "0" opens the box for own coordinates.
+        {bis_zur_liste({"click 50 19", "text 12.3", "key RETURN", "text -45.12", "key RETURN", "text 3",
+                        "key RETURN", "snap m"}),
+         "   12.30°  Nord     45.12°  Ost                "},
+        {bis_zur_liste({"click 50 20", "click 50 19", "key RETURN", "key RETURN", "key RETURN", "snap m"}),
+         "   52.00°  Nord      7.00°  Ost                "},
+    };
+    for (const Fall& f : faelle) {
+        zvtest::Session session;
+        session.script = f.script;
+        zvtest::Result r = zvtest::run(session);
+        EXPECT_EQ(r.snap("m").at(29, 23, 47), f.ort) << f.script[6];
+    }
 }
 
 }  // namespace
