@@ -1,7 +1,19 @@
 // The click regions of the screen contexts: which key a click stands for.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "input/maus.h"
 #include "output/klick_leser.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "platform/mouse_host.h"
+#include "shell/zustand.h"
+#include "support/inprocess.h"
+#include "support/session.h"
 
 namespace {
 
@@ -77,6 +89,70 @@ TEST(GrafikKlick, RegionsFollowTheScreenWidth) {
     EXPECT_EQ(GRAFIK_KLICK_TASTE("Ju_Mo", 529, 340, 719), 'P');
     EXPECT_EQ(GRAFIK_KLICK_TASTE("Ju_Mo", 531, 340, 719), 27);
     EXPECT_EQ(GRAFIK_KLICK_TASTE("Kalen", 717, 8, 719), 'P');
+}
+
+// The main menu read through the text reader, in scripted sessions.
+TEST(HauptmenueKlick, LinesOfTheMenuAnswerAsTheirKeys) {
+    struct Fall {
+        std::vector<std::string> klicks;
+        int exit_code;
+        int spalte, zeile;   // where the screen that follows shows ...
+        const char* text;    // ... this text
+        bool ton;            // the short error beep sounded
+    } faelle[] = {
+        {{"click 5 12"}, 3, 7, 2, "M A R S", false},
+        {{"click 33 9"}, 3, 7, 2, "S O N N E", false},
+        {{"click 36 12"}, 3, 6, 7, "Datenblatt für :", true},  // between the halves
+        {{"click 50 14"}, 3, 6, 7, "Datenblatt für :", true},  // the empty row
+        {{"click 50 16"}, 3, 7, 7, "IHRE EINGABEN", false},
+        {{"click 75 17", "wait 100", "click 48 13"}, 0, 1, 1, "", false},
+        {{"click 40 17", "wait 100", "click 54 13"}, 3, 7, 7, "IHRE EINGABEN", false},
+        // Between J and N the question stays.
+        {{"click 40 17", "wait 100", "click 51 13"}, 3, 31, 13, "Wirklich beenden  J / N  ?", false},
+    };
+    for (const Fall& f : faelle) {
+        zvtest::Session session;
+        session.script = {"wait 2000", "key RETURN", "key RETURN", "key RETURN",
+                          "key RETURN", "key RETURN", "key RETURN"};
+        session.script.insert(session.script.end(), f.klicks.begin(), f.klicks.end());
+        session.script.push_back("snap danach");
+        zvtest::Result r = zvtest::run(session);
+        EXPECT_EQ(r.exit_code, f.exit_code) << f.klicks[0];
+        if (f.exit_code == 3) {
+            const std::string text = f.text;
+            const int zeichen = static_cast<int>(cp437::from_utf8(text).size());
+            EXPECT_EQ(r.snap("danach").at(f.spalte, f.zeile, zeichen), text) << f.klicks[0];
+        }
+        EXPECT_EQ(r.tones.find(" 440") != std::string::npos, f.ton) << f.klicks[0] << "\n" << r.tones;
+    }
+}
+
+// The text reader in a program of its own; the script's "fault" command
+// lets the left button go n times at text cell (5, 12) while the reader
+// waits, between two of its readings.
+zvtest::ChildResult text_leser_mit_freigaben(int n) {
+    static int freigaben;
+    freigaben = n;
+    return zvtest::run_in_child({"wait 100", "fault loslassen", "wait 100", "text x"}, {}, [] {
+        MAUS_START();
+        ZUSTAND.MAUS_DA = MAUS_VORHANDEN;
+        pc::set_fault_handler([](std::string_view) {
+            mouse::host::move_to(32, 88);
+            for (int i = 0; i < freigaben; ++i) {
+                mouse::host::button(0, true);
+                mouse::host::button(0, false);
+            }
+        });
+        ZUSTAND.BILDSCHIRM_KONTEXT = "Haupt";
+        con::write("Menue");  // drawn: the first reading does not wait
+        TEXT_KLICK_LESER();
+        std::fprintf(stderr, "Taste %c\n", ZUSTAND.MENUE_TASTE);
+    });
+}
+
+TEST(TextKlickLeser, TwoReleasesBetweenTwoReadingsAreNoClick) {
+    EXPECT_EQ(text_leser_mit_freigaben(1).stderr_text, "Taste 4\n");
+    EXPECT_EQ(text_leser_mit_freigaben(2).stderr_text, "Taste X\n");
 }
 
 }  // namespace
