@@ -1,12 +1,17 @@
 // Start-up of zv in scripted sessions: the splash screen in both looks and
 // the check for the star catalogue.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/machine.h"
 #include "platform/rng.h"
+#include "shell/sterndatei.h"
+#include "support/inprocess.h"
 #include "support/session.h"
 
 namespace {
@@ -162,6 +167,21 @@ TEST(Sterndatei, MissingFileShowsTheMessageUntilQ) {
     // showing is cleared in red.
     EXPECT_EQ(r.snap("erst").attribute(1, 1) & 0x70, 0x00);
     EXPECT_EQ(r.snap("wieder").attribute(1, 1) & 0x70, 0x40);
+}
+
+// The file turns up while the message is shown (the script's fault
+// command puts it there): the next RETURN goes on with the start-up.
+TEST(Sterndatei, ReturnAfterTheFileTurnedUpGoesOn) {
+    const zvtest::ChildResult r = zvtest::run_in_child(
+        {"wait 100", "key RETURN", "wait 100", "snap noch", "fault datei", "key RETURN"}, {}, [] {
+            char dir[] = "/tmp/zvtest-sterne-XXXXXX";
+            if (!mkdtemp(dir) || chdir(dir) != 0) pc::exit(4);
+            pc::set_fault_handler([](std::string_view) { std::ofstream("Sterne.Dat") << "STERNE\r\n"; });
+            STERNDATEI_PRUEFEN();
+            std::filesystem::remove_all(dir);
+        });
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.snap("noch").at(10, 6, 42), "Die Datei Sterne.dat wurde nicht gefunden.");
 }
 
 TEST(Sterndatei, PresentFileShowsNoMessage) {
