@@ -31,26 +31,26 @@ void stunde_minute(real t, int& stunde, int& minute) {
 
 Halbbogen STUNDENWINKEL_HORIZONT(real phi, real delta) {
     const real p = GRAD_ZU_RAD * phi, d = GRAD_ZU_RAD * delta;
-    const real x = ((std::cos(kHorizont) - std::sin(p) * std::sin(d)) / std::cos(p)) / std::cos(d);
+    const real x = ((kosinus(kHorizont) - sinus(p) * sinus(d)) / kosinus(p)) / kosinus(d);
     Halbbogen h{0, false};
     real w = 1 - x * x;
     if (w <= 0) {
         h.zirkumpolar_oder_nie = true;
         w = 1e-05L;
     }
-    h.stunden = (1.57079633L - std::atan(x / std::sqrt(w))) * RAD_ZU_STUNDEN;
+    h.stunden = (1.57079633L - arkustangens(x / std::sqrt(w))) * RAD_ZU_STUNDEN;
     return h;
 }
 
 real AUFGANG_AZIMUT(real phi, real delta) {
     const real a = GRAD_ZU_RAD * (90 - phi);    // co-latitude
     const real b = GRAD_ZU_RAD * (90 - delta);  // polar distance
-    const real x = (std::cos(b) - std::cos(a) * std::cos(kHorizont)) / (std::sin(a) * std::sin(kHorizont));
+    const real x = (kosinus(b) - kosinus(a) * kosinus(kHorizont)) / (sinus(a) * sinus(kHorizont));
     real w = 1 - x * x;
     if (w < 0) w = 0;
     real azimut = 1.5707963267948966L;
     if (std::fabs(x) >= 0.001L) {
-        azimut = std::atan(std::sqrt(w) / x);
+        azimut = arkustangens(std::sqrt(w) / x);
         if (azimut < 0) azimut += KREISZAHL;
     }
     return azimut / GRAD_ZU_RAD;

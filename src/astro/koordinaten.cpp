@@ -17,11 +17,11 @@ void PRAEZESSION_ANWENDEN() {
     const real p = 0.0002436479633L * jahre;
     const real t = (z.JUL_DATUM - 2415020) / 36525;
     const real eps = GRAD_ZU_RAD * (23.452L - 0.01301L * t - 1.6e-06L * t * t + 5e-07L * t * t * t);
-    const real ce = std::cos(eps), se = std::sin(eps);
+    const real ce = kosinus(eps), se = sinus(eps);
 
     // Equatorial to ecliptic.
-    const real cd = std::cos(delta), sd = std::sin(delta), sa = std::sin(alpha);
-    const real x = cd * std::cos(alpha);
+    const real cd = kosinus(delta), sd = sinus(delta), sa = sinus(alpha);
+    const real x = cd * kosinus(alpha);
     const real y = se * sd + ce * sa * cd;
     const real zz = ce * sd - se * sa * cd;
     const real lambda = arktan_vollkreis(y, x) + p;
@@ -40,10 +40,10 @@ AzimutHoehe AZIMUT_HOEHE() {
     const real phi_grad = ORTS_BREITE_GRAD();
     const real h = STUNDEN_ZU_RAD * z.STERNZEIT - STUNDEN_ZU_RAD * z.REKTASZENSION[k];
     const real delta = GRAD_ZU_RAD * delta_grad, phi = GRAD_ZU_RAD * phi_grad;
-    const real cd = std::cos(delta), sd = std::sin(delta), cp = std::cos(phi), sp = std::sin(phi);
-    const real ch = std::cos(h);
+    const real cd = kosinus(delta), sd = sinus(delta), cp = kosinus(phi), sp = sinus(phi);
+    const real ch = kosinus(h);
 
-    real y = -cd * std::sin(h);
+    real y = -cd * sinus(h);
     real x = cp * sd - sp * ch * cd;
     const real zz = cp * ch * cd + sp * sd;
     if (x == 0) x = 1e-05L;
@@ -51,7 +51,7 @@ AzimutHoehe AZIMUT_HOEHE() {
 
     AzimutHoehe e;
     e.azimut = arktan_vollkreis(y, x) / GRAD_ZU_RAD;
-    e.hoehe = std::atan(zz / std::sqrt(x * x + y * y)) / GRAD_ZU_RAD;
+    e.hoehe = arkustangens(zz / std::sqrt(x * x + y * y)) / GRAD_ZU_RAD;
     e.kulminations_hoehe = delta_grad + (90 - phi_grad);
     if (e.kulminations_hoehe > 90) e.kulminations_hoehe = 180 - e.kulminations_hoehe;
     return e;

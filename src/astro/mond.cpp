@@ -47,6 +47,7 @@ constexpr std::array<Term, 3> kParallaxe = {{
     {0.0000488692191L, 0, 0, 0, 2, false},
 }};
 
+// The four arguments of the series with the eccentricity factor.
 struct Argumente4 {
     real d, f, m, ms, e;
     real winkel(const Term& t) const { return t.k_d * d + t.k_f * f + t.k_m * m + t.k_ms * ms; }
@@ -57,14 +58,14 @@ struct Argumente4 {
 template <std::size_t N>
 real sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a) {
     real summe = 0;
-    for (const Term& t : terme) summe += a.koeffizient(t) * std::sin(a.winkel(t));
+    for (const Term& t : terme) summe += a.koeffizient(t) * sinus(a.winkel(t));
     return summe;
 }
 
 template <std::size_t N>
 real kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a) {
     real summe = 0;
-    for (const Term& t : terme) summe += a.koeffizient(t) * std::cos(a.winkel(t));
+    for (const Term& t : terme) summe += a.koeffizient(t) * kosinus(a.winkel(t));
     return summe;
 }
 
@@ -112,21 +113,21 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m_sonne = 6.25665633L + 628.301948L * t - 2.61799389e-06L * t2 - 5.75958655e-08L * t3;
     a.e_sonne = 0.01675L - 4.18e-05L * t - 1.3e-07L * t2;
     const real e = a.e_sonne, m = a.m_sonne;
-    a.laenge_sonne = a.l_sonne + 1.9999728L * e * std::sin(m) + 1.25000481L * e * e * std::sin(2 * m) +
-                     e * e * e * (1.08332587L * std::sin(3 * m) - 0.24993115L * std::sin(m));
-    const real s1 = std::sin(a1), s2 = std::sin(a2), sk = std::sin(a.knoten);
+    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sinus(m) + 1.25000481L * e * e * sinus(2 * m) +
+                     e * e * e * (1.08332587L * sinus(3 * m) - 0.24993115L * sinus(m));
+    const real s1 = sinus(a1), s2 = sinus(a2), sk = sinus(a.knoten);
     a.l_zwei_strich = a.l_strich + 6.9813e-05L * s2 + 3.4907e-05L * sk;
     a.d = (a.l_strich - a.l_sonne) + 3.4907e-05L * s1 + 6.9813e-05L * s2 + 3.4907e-05L * sk;
-    a.f = (a.l_strich - a.knoten) + 6.9813e-05L * s2 - 0.00043633L * sk - 6.9813e-05L * std::sin(a.knoten + a3);
+    a.f = (a.l_strich - a.knoten) + 6.9813e-05L * s2 - 0.00043633L * sk - 6.9813e-05L * sinus(a.knoten + a3);
     a.m1 = m - 3.4907e-05L * s1;
     a.m_strich1 = a.m_strich + 1.7453e-05L * s1 + 6.9813e-05L * s2 + 5.236e-05L * sk;
     const real ms = a.m_strich1;
-    a.mittelpunkt = 0.10978L * std::sin(ms) + 0.0036652L * std::sin(2 * ms) + 0.00017453L * std::sin(3 * ms);
+    a.mittelpunkt = 0.10978L * sinus(ms) + 0.0036652L * sinus(2 * ms) + 0.00017453L * sinus(3 * ms);
     return a;
 }
 
 MondOrt mond_ort(const MondArgumente& a) {
-    const real parallaxe0 = 0.0165945905L + 0.000904080553L * std::cos(a.m_strich1);
+    const real parallaxe0 = 0.0165945905L + 0.000904080553L * kosinus(a.m_strich1);
     const Argumente4 w{ohne_umlaeufe(a.d), ohne_umlaeufe(a.f), ohne_umlaeufe(a.m1), ohne_umlaeufe(a.m_strich1),
                        a.e_faktor};
     return {ohne_umlaeufe(a.l_zwei_strich + a.mittelpunkt + sinus_reihe(kLaenge, w)), sinus_reihe(kBreite, w),
@@ -178,8 +179,8 @@ real FINSTERNIS_PRUEFEN(real jd) {
 
     // The Sun's distance, parallax and semidiameter at the opposition.
     const real e = g.arg.e_sonne, m = g.arg.m_sonne;
-    const real abstand = 1 - e * std::cos(m) + 0.5L * e * e * (1 - std::cos(2 * m)) -
-                         0.375L * e * e * e * (std::cos(3 * m) - std::cos(m));
+    const real abstand = 1 - e * kosinus(m) + 0.5L * e * e * (1 - kosinus(2 * m)) -
+                         0.375L * e * e * e * (kosinus(3 * m) - kosinus(m));
     const real parallaxe_sonne = 4.259e-05L / abstand;
     const real halbmesser_sonne = 0.00466L / abstand;
 
@@ -195,8 +196,8 @@ real FINSTERNIS_PRUEFEN(real jd) {
 
     // Umbra, least distance of the Moon's centre from the shadow axis, magnitude.
     const real umbra = 1.02L * (g.parallaxe + parallaxe_sonne - halbmesser_sonne);
-    const real bahnwinkel = arktan_quotient(-(dd_mond + dd_sonne), (da_mond - da_sonne) * std::cos(g.sonne.delta));
-    const real abstand_min = std::fabs(std::cos(bahnwinkel) * (g.sonne.delta + g.mond.delta));
+    const real bahnwinkel = arktan_quotient(-(dd_mond + dd_sonne), (da_mond - da_sonne) * kosinus(g.sonne.delta));
+    const real abstand_min = std::fabs(kosinus(bahnwinkel) * (g.sonne.delta + g.mond.delta));
     const real groesse = (g.halbmesser + umbra - abstand_min) / (2 * g.halbmesser);
 
     z.ZEIT_T = zeit_t;

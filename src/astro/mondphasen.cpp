@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/mond.h"
+#include "astro/winkel.h"
 #include "astro/zeit.h"
 #include "shell/zustand.h"
 
@@ -52,18 +53,18 @@ Mondphase phase_bei(int art, real j) {
 }  // namespace
 
 real mondlaenge_einfach(real t) {
-    const real l = 218.32L + 481267.883L * t + 6.29L * std::sin(2.35444915825L + 8328.691109713625L * t) -
-                   1.27L * std::sin(4.523893416L - 7214.06328773865L * t) +
-                   0.66L * std::sin(4.11374104225L + 15542.754397452274L * t) +
-                   0.21L * std::sin(4.71064364575L + 16657.38221942725L * t) -
-                   0.19L * std::sin(6.23955206875L + 628.301949372125L * t) -
-                   0.11L * std::sin(3.2567843805L + 16866.932557834625L * t);
+    const real l = 218.32L + 481267.883L * t + 6.29L * sinus(2.35444915825L + 8328.691109713625L * t) -
+                   1.27L * sinus(4.523893416L - 7214.06328773865L * t) +
+                   0.66L * sinus(4.11374104225L + 15542.754397452274L * t) +
+                   0.21L * sinus(4.71064364575L + 16657.38221942725L * t) -
+                   0.19L * sinus(6.23955206875L + 628.301949372125L * t) -
+                   0.11L * sinus(3.2567843805L + 16866.932557834625L * t);
     return 360 * frac(l / 360);
 }
 
 real sonnenlaenge_einfach(real n) {
     const real g = 0.0174532925L * (357.528L + 0.9856003L * n);
-    const real l = 280.46L + 0.9856474L * n + 1.915L * std::sin(g) + 0.02L * std::sin(2 * g);
+    const real l = 280.46L + 0.9856474L * n + 1.915L * sinus(g) + 0.02L * sinus(2 * g);
     return 360 * frac(l / 360);
 }
 

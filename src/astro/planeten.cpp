@@ -122,7 +122,7 @@ real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real 
             const real y2 = jahr - 2000;
             const real n = 3.02989158L + 0.12217305L * y2 / 500;
             const real j = 0.46739917L + 0.00067893L * y2 / 500;
-            const real s = std::sin(el.knoten + u - n) * std::sin(j);
+            const real s = sinus(el.knoten + u - n) * sinus(j);
             return -8.68L + g + 2.521L * i - 2.6L * std::fabs(s) + 1.25L * s * s;
         }
         case 7: return 5.5L;
@@ -131,24 +131,27 @@ real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real 
     }
 }
 
-void koordinaten_speichern(int k, real lambda, real beta) {
+// Stores the ecliptic longitude and the latitude, given by its sine and
+// cosine, with right ascension (hours) and declination (degrees).
+void koordinaten_speichern(int k, real lambda, SinCos beta, SinCos schiefe) {
     Zustand& z = ZUSTAND;
     z.EKL_LAENGE[k] = lambda;
-    z.EKL_BREITE[k] = beta;
-    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(lambda, beta, z.SCHIEFE);
+    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(lambda, beta, schiefe);
     z.REKTASZENSION[k] = RAD_ZU_STUNDEN * q.alpha;
     z.DEKLINATION[k] = RAD_ZU_GRAD * q.delta;
 }
 
-void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr) {
+void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr, SinCos schiefe) {
     Zustand& z = ZUSTAND;
     const Bahnelemente el = bahnelemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, jahr);
-    const real e = el.exzentrizitaet, m = el.mittl_anomalie, a = el.halbachse;
-    const real sm = std::sin(m), cm = std::cos(m);
-    const real mittelpunkt = 1.99997279L * e * sm + 1.25000481L * e * e * std::sin(2 * m) +
-                             e * e * e * (1.08332587L * std::sin(3 * m) - 0.249931149L * sm);
-    const real radius = a * (1 - e * cm + 0.5L * e * e * (1 - std::cos(2 * m))) -
-                        0.375L * a * e * e * e * (std::cos(3 * m) - cm);
+    const real e = el.exzentrizitaet, a = el.halbachse;
+    // sin and cos of M, 2M, 3M from one evaluation.
+    const SinCos m = sinus_kosinus(el.mittl_anomalie);
+    const real sin2m = 2 * m.sin * m.cos, cos2m = 1 - 2 * m.sin * m.sin;
+    const real sin3m = m.sin * (3 - 4 * m.sin * m.sin), cos3m = m.cos * (4 * m.cos * m.cos - 3);
+    const real mittelpunkt = 1.99997279L * e * m.sin + 1.25000481L * e * e * sin2m +
+                             e * e * e * (1.08332587L * sin3m - 0.249931149L * m.sin);
+    const real radius = a * (1 - e * m.cos + 0.5L * e * e * (1 - cos2m)) - 0.375L * a * e * e * e * (cos3m - m.cos);
 
     if (k == 1) {
         const real laenge = el.mittl_laenge + mittelpunkt;
@@ -159,36 +162,43 @@ void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr) {
         z.ELONGATION[1] = 0;
         if (umfang != Umfang::nur_koordinaten) z.HALBMESSER[1] = HALBMESSER_1AE[1] / radius;
         if (umfang == Umfang::alles) z.HELLIGKEIT[1] = -26.78L;
-        koordinaten_speichern(1, laenge, 0);
+        koordinaten_speichern(1, laenge, {0, 1}, schiefe);
+        z.EKL_BREITE[1] = 0;
         return;
     }
 
-    // Geocentric position in the plane that contains the node line.
+    // Geocentric position in the plane that contains the node line: X along
+    // the node line, Y across it in the ecliptic, h the distance from the
+    // ecliptic. The quotients for the latitude and the distance are taken in
+    // the form that needs no further sine: with rho = sqrt(X^2 + Y^2),
+    // sin(lambda - Omega) = Y / rho and cos(lambda - Omega) = X / rho, so
+    // tan(beta) = h / rho and the distance is rho / cos(beta); this also gives
+    // the limits of the degenerate cases X = 0 and Y = 0.
     const real knoten = el.knoten;
     const real u = el.mittl_laenge + mittelpunkt - knoten;
-    const real sonne = z.SONNEN_LAENGE - knoten;
+    const SinCos sonne = sinus_kosinus(z.SONNEN_LAENGE - knoten);
+    const SinCos neigung = sinus_kosinus(el.neigung);
+    const SinCos arg = sinus_kosinus(u);
     const real R = z.SONNEN_ABSTAND;
-    const real ci = std::cos(el.neigung), si = std::sin(el.neigung);
-    const real su = std::sin(u);
-    const real y = R * std::sin(sonne) + radius * ci * su;
-    const real x = R * std::cos(sonne) + radius * std::cos(u);
+    const real y = R * sonne.sin + radius * neigung.cos * arg.sin;
+    const real x = R * sonne.cos + radius * arg.cos;
     real lambda_strich = arktan_quotient(y, x);
     if (x < 0) lambda_strich += KREISZAHL;
     const real lambda = lambda_strich + knoten;
-    const real senkrecht = radius * si * su;  // distance from the ecliptic
-    // For y = 0 the quotient sin(lambda')/y tends to 1/sqrt(x^2 + y^2).
-    const real beta = y != 0 ? std::atan(std::sin(lambda - knoten) * senkrecht / y)
-                             : arktan_quotient(senkrecht, std::fabs(x));
-    koordinaten_speichern(k, lambda, beta);
+    const real h = radius * neigung.sin * arg.sin;
+    const real rho = std::sqrt(x * x + y * y);
+    const real beta = arktan_quotient(h, rho);
+    const real delta = std::sqrt(rho * rho + h * h);
+    const SinCos b{h / delta, rho / delta};
+    koordinaten_speichern(k, lambda, b, schiefe);
+    z.EKL_BREITE[k] = beta;
     if (umfang == Umfang::nur_koordinaten) return;
 
-    const real cb = std::cos(beta);
-    // For x = 0 the distance is the limit sqrt(x^2 + y^2) / cos(beta).
-    real delta = x != 0 ? x / (cb * std::cos(lambda - knoten)) : std::fabs(y) / cb;
-    if (delta < 0) delta = std::fabs(delta);
     z.ENTFERNUNG[k] = delta;
     z.PHASENWINKEL[k] = arkus_kosinus((delta * delta + radius * radius - R * R) / (2 * radius * delta));
-    z.ELONGATION[k] = arkus_kosinus(std::cos(z.SONNEN_LAENGE - lambda) * cb);
+    // cos(lambda_sun - lambda) from the angles to the node line.
+    const real cos_abstand = (sonne.cos * x + sonne.sin * y) / rho;
+    z.ELONGATION[k] = arkus_kosinus(cos_abstand * b.cos);
     if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, z.PHASENWINKEL[k], el, u, jahr);
     z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / delta;
 }
@@ -200,8 +210,9 @@ void positionen(Umfang umfang) {
     z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
     const std::int16_t objekt = z.OBJEKT_NR;
     const std::int32_t jahr = astronomisches_jahr();
+    const SinCos schiefe = sinus_kosinus(z.SCHIEFE);
     // The Sun first: the planets need its longitude and distance.
-    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jahr);
+    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jahr, schiefe);
     z.OBJEKT_NR = objekt;
     z.POSITIONEN_GUELTIG = true;
 }

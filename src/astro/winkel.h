@@ -12,10 +12,63 @@ inline constexpr real STUNDEN_ZU_RAD = 0.261799389L;  // hours to radians
 inline constexpr real KREISZAHL = 3.14159265358979323846264338327950288L;
 inline constexpr real VOLLKREIS = 2 * KREISZAHL;
 
+// Sine, cosine and arctangent of the coprocessor: the arithmetic of the
+// program's 80-bit reals, several times faster than the library's software
+// routines for long double. Arguments beyond 2^62 (never reached by the
+// computations) go to the library.
+struct SinCos {
+    real sin;
+    real cos;
+};
+
+inline SinCos sinus_kosinus(real x) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (std::fabs(x) < 0x1p62L) {
+        real s, c;
+        asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
+        return {s, c};
+    }
+#endif
+    return {std::sin(x), std::cos(x)};
+}
+
+inline real sinus(real x) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (std::fabs(x) < 0x1p62L) {
+        real s;
+        asm("fsin" : "=t"(s) : "0"(x));
+        return s;
+    }
+#endif
+    return std::sin(x);
+}
+
+inline real kosinus(real x) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (std::fabs(x) < 0x1p62L) {
+        real c;
+        asm("fcos" : "=t"(c) : "0"(x));
+        return c;
+    }
+#endif
+    return std::cos(x);
+}
+
+// arctan(q), -pi/2..pi/2; +-pi/2 for infinite q.
+inline real arkustangens(real q) {
+#if defined(__x86_64__) || defined(__i386__)
+    real w;
+    asm("fpatan" : "=t"(w) : "0"(1.0L), "u"(q) : "st(1)");
+    return w;
+#else
+    return std::atan(q);
+#endif
+}
+
 // arctan(y/x); for x = 0 its limit, +-pi/2 by the sign of y (0 when y is 0 too).
 inline real arktan_quotient(real y, real x) {
     if (x == 0) return y > 0 ? KREISZAHL / 2 : y < 0 ? -KREISZAHL / 2 : 0;
-    return std::atan(y / x);
+    return arkustangens(y / x);
 }
 
 // arctan(y/x) brought into 0..2pi: + pi when x < 0, otherwise + 2pi when y < 0.
@@ -31,7 +84,7 @@ inline real arktan_vollkreis(real y, real x) {
 inline real arkus_kosinus(real x) {
     const real w = 1 - x * x;
     if (w <= 0) return 1.57079633L - (x > 0 ? KREISZAHL / 2 : -KREISZAHL / 2);
-    return 1.57079633L - std::atan(x / std::sqrt(w));
+    return 1.57079633L - arkustangens(x / std::sqrt(w));
 }
 
 // x less whole turns: 2pi * frac(x / 2pi), with the sign of x.
@@ -43,14 +96,18 @@ struct Aequatorial {
     real delta;
 };
 
-// Ecliptic longitude lambda and latitude beta to equatorial coordinates with
-// the obliquity epsilon; all radians.
-inline Aequatorial EKLIPTIK_ZU_AEQUATOR(real lambda, real beta, real epsilon) {
-    const real ce = std::cos(epsilon), se = std::sin(epsilon);
-    const real cb = std::cos(beta), sb = std::sin(beta);
-    const real sl = std::sin(lambda);
-    const real x = cb * std::cos(lambda);
-    const real y = ce * sl * cb - se * sb;
-    const real z = ce * sb + se * sl * cb;
+// Ecliptic longitude lambda and latitude beta (given by its sine and cosine)
+// to equatorial coordinates with the obliquity given by its sine and cosine;
+// radians.
+inline Aequatorial EKLIPTIK_ZU_AEQUATOR(real lambda, SinCos beta, SinCos epsilon) {
+    const SinCos l = sinus_kosinus(lambda);
+    const real x = beta.cos * l.cos;
+    const real y = epsilon.cos * l.sin * beta.cos - epsilon.sin * beta.sin;
+    const real z = epsilon.cos * beta.sin + epsilon.sin * l.sin * beta.cos;
     return {arktan_vollkreis(y, x), arktan_quotient(z, std::sqrt(x * x + y * y))};
+}
+
+// The same with ecliptic latitude and obliquity as angles.
+inline Aequatorial EKLIPTIK_ZU_AEQUATOR(real lambda, real beta, real epsilon) {
+    return EKLIPTIK_ZU_AEQUATOR(lambda, sinus_kosinus(beta), sinus_kosinus(epsilon));
 }
