@@ -391,5 +391,6 @@ std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_vi
 // For sanitizer builds: the system libraries under SDL (D-Bus, X11, the
 // GL drivers) keep allocations until the process ends; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:dri.so\n";
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:dri.so\n"
+           "leak:libasound.so\nleak:libpulse\n";
 }
