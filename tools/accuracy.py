@@ -154,7 +154,7 @@ def main():
         "ephemeris: Uranus, Neptune and Pluto come from elements that hold only near 1960",
         "and are off by degrees far from it (Neptune by about 28° in the 17th century).",
         "",
-        "The table compares it with PyEphem (the VSOP87 and ELP theories of libastro), for",
+        "The table compares it with PyEphem (the planetary and lunar theories of libastro), for",
         f"{SAMPLES} random moments in every century: geocentric right ascension and",
         "declination, mean equinox of date (PyEphem's astrometric place for the epoch of",
         "date, which includes light time; the program applies no light time, aberration",
