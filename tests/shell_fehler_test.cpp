@@ -92,20 +92,33 @@ TEST(LaufzeitFehler, ATrapInAGraphicViewShowsTheScreenInTextModeAfterATone) {
 }
 
 TEST(SpeicherFehler, AFailedAllocationShowsTheMemoryScreen) {
-    const zvtest::ChildResult r = zvtest::run_in_child(kSkript, {}, [] {
-        FEHLER_HANDLER_SETZEN();
-        GRAFIK_MODUS_SETZEN();
-        std::vector<char*> bloecke;
-        for (;;) bloecke.push_back(new char[1ull << 62]);
-    });
-    EXPECT_EQ(r.exit_code, 1);
-    const zvtest::Snapshot s = r.snap("bild");
-    EXPECT_EQ(s.at(4, 5, 26), "Zu wenig Speicherplatz !  ");
-    EXPECT_EQ(zeile(s, 6), std::string(80, ' '));
-    EXPECT_EQ(s.at(1, 7, 55), "  Beenden Sie eine andere Anwendung (auch resident) und");
-    EXPECT_EQ(s.at(1, 8, 34), "  starten Sie den ZENITHOVAR neu !");
-    EXPECT_EQ(s.at(1, 10, 30), "  Das Programm wurde beendet !");
-    EXPECT_EQ(s.text().find("Laufzeitfehler"), std::string::npos);
+    struct Fall {
+        const char* was;
+        void (*ausloesen)();
+    };
+    std::vector<Fall> faelle = {{"the allocator calls its handler", [] { std::get_new_handler()(); }}};
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer stops at such a request before the handler is asked.
+    faelle.push_back({"a request too large", [] {
+                          std::vector<char*> bloecke;
+                          for (;;) bloecke.push_back(new char[1ull << 62]);
+                      }});
+#endif
+    for (const Fall& f : faelle) {
+        const zvtest::ChildResult r = zvtest::run_in_child(kSkript, {}, [&] {
+            FEHLER_HANDLER_SETZEN();
+            GRAFIK_MODUS_SETZEN();
+            f.ausloesen();
+        });
+        EXPECT_EQ(r.exit_code, 1) << f.was;
+        const zvtest::Snapshot s = r.snap("bild");
+        EXPECT_EQ(s.at(4, 5, 26), "Zu wenig Speicherplatz !  ") << f.was;
+        EXPECT_EQ(zeile(s, 6), std::string(80, ' '));
+        EXPECT_EQ(s.at(1, 7, 55), "  Beenden Sie eine andere Anwendung (auch resident) und");
+        EXPECT_EQ(s.at(1, 8, 34), "  starten Sie den ZENITHOVAR neu !");
+        EXPECT_EQ(s.at(1, 10, 30), "  Das Programm wurde beendet !");
+        EXPECT_EQ(s.text().find("Laufzeitfehler"), std::string::npos);
+    }
 }
 
 // The script commands of a real zv session.
