@@ -169,6 +169,7 @@ TEST(MouseScript, ClicksOfTheScriptAndNoMouse) {
         std::ofstream out(pc::options().snapshot_dir + "/report.txt");
         auto status = mouse::reset();
         out << status.present << " " << status.buttons << "\n";
+        con::clrscr();  // the screen is drawn, then older releases are discarded
         mouse::release_data(0);
         con::delay(100);  // both clicks arrive meanwhile
         auto r = mouse::release_data(0);

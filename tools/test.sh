@@ -36,38 +36,47 @@ if [ -z "$xvfb_pid" ]; then
     exit 1
 fi
 
-run_suite() {  # build directory, extra cmake options...
-    local dir="$1"
-    shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" -j"$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+failed=()
+run_suite() {  # name, build directory, extra cmake options...
+    local name="$1" dir="$2"
+    shift 2
+    echo "=== $name"
+    if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+           cmake --build "$dir" -j"$jobs" &&
+           ctest --test-dir "$dir" --output-on-failure -j"$jobs"; }; then
+        failed+=("$name")
+    fi
 }
 
-echo "=== Tests"
-run_suite build/tests
-echo "=== Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-run_suite build/sanitize -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
+run_suite "Tests" build/tests
+run_suite "Tests with AddressSanitizer and UBSan" build/sanitize -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
 
 shopt -s nullglob
 fuzzers=(tests/fuzz/*_fuzz.cpp)
 if [ ${#fuzzers[@]} -gt 0 ]; then
     echo "=== Fuzzing"
-    CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_FUZZ=ON \
-        -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
     targets=()
     for f in "${fuzzers[@]}"; do
         targets+=("$(basename "$f" .cpp)")
     done
-    cmake --build build/fuzz -j"$jobs" --target "${targets[@]}"
-    for t in "${targets[@]}"; do
-        corpus="build/fuzz/corpus/$t"
-        mkdir -p "$corpus"
-        if [ -d "tests/fuzz/${t}_corpus" ]; then
-            cp -r "tests/fuzz/${t}_corpus/." "$corpus/"
-        fi
-        echo "--- $t"
-        "build/fuzz/tests/$t" -max_total_time=60 -print_final_stats=1 "$corpus"
-    done
+    if CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_FUZZ=ON \
+           -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF &&
+       cmake --build build/fuzz -j"$jobs" --target "${targets[@]}"; then
+        for t in "${targets[@]}"; do
+            corpus="build/fuzz/corpus/$t"
+            mkdir -p "$corpus"
+            if [ -d "tests/fuzz/${t}_corpus" ]; then
+                cp -r "tests/fuzz/${t}_corpus/." "$corpus/"
+            fi
+            echo "--- $t"
+            "build/fuzz/tests/$t" -max_total_time=60 -print_final_stats=1 "$corpus" || failed+=("fuzzing $t")
+        done
+    else
+        failed+=("fuzz build")
+    fi
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'FAILED: %s\n' "${failed[@]}"
+    exit 1
 fi
 echo "All tests passed."
