@@ -9,6 +9,7 @@
 #include "output/klick_leser.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse_host.h"
 #include "shell/zustand.h"
@@ -153,6 +154,48 @@ zvtest::ChildResult text_leser_mit_freigaben(int n) {
 TEST(TextKlickLeser, TwoReleasesBetweenTwoReadingsAreNoClick) {
     EXPECT_EQ(text_leser_mit_freigaben(1).stderr_text, "Taste 4\n");
     EXPECT_EQ(text_leser_mit_freigaben(2).stderr_text, "Taste X\n");
+}
+
+// The graphics reader in a program of its own, on a graphics screen.
+std::string grafik_leser(const char* kontext, const std::vector<std::string>& eingaben) {
+    static std::string k;
+    k = kontext;
+    std::vector<std::string> script = {"wait 100"};
+    script.insert(script.end(), eingaben.begin(), eingaben.end());
+    zvtest::ChildResult r = zvtest::run_in_child(script, {}, [] {
+        pc::set_graphics_mode();
+        MAUS_START();
+        ZUSTAND.BILDSCHIRM_KONTEXT = k;
+        GRAFIK_KLICK_LESER();
+        std::fprintf(stderr, "%d", ZUSTAND.TASTE);
+    });
+    return r.exit_code == 0 ? r.stderr_text : "exit " + std::to_string(r.exit_code);
+}
+
+TEST(GrafikKlickLeser, WaitsForAnEndingKeyOfTheContext) {
+    struct Fall {
+        const char* kontext;
+        std::vector<std::string> eingaben;
+        int taste;  // -3: still waiting when the script ends
+    } faelle[] = {
+        {"Kalen", {"key PGDN"}, 'Q'},
+        {"Kalen", {"key PGUP"}, 'I'},
+        {"Kalen", {"key F1", "text x", "clickxy 100 100", "text p"}, 'P'},
+        {"Kalen", {"clickxy 20 320"}, 'I'},
+        {"Kalen", {"clickxy 20 340"}, 'Q'},
+        {"Kalen", {"clickxy 20 300"}, 27},
+        {"Gross", {"clickxy 224 215", "clickxy 220 215"}, 'K'},   // m - 96 is outside
+        {"Gross", {"clickxy 300 230", "text d"}, 'D'},
+        {"Gross", {"key PGDN"}, -3},                             // 0, then "Q": neither ends
+        {"Zeit-", {"clickxy 278 235"}, 'C'},
+        {"Ju_Mo", {"clickxy 400 340"}, 'P'},
+        {"Ju_Mo", {"clickxy 600 340"}, 27},
+        {"Haupt", {"text q", "key ESC"}, 27},                    // not a graphics context: only ESC ends
+    };
+    for (const Fall& f : faelle) {
+        const std::string erwartet = f.taste == -3 ? "exit 3" : std::to_string(f.taste);
+        EXPECT_EQ(grafik_leser(f.kontext, f.eingaben), erwartet) << f.kontext << " " << f.eingaben[0];
+    }
 }
 
 }  // namespace
