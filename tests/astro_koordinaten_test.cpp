@@ -9,6 +9,7 @@
 #include "astro/koordinaten.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
+#include "astro_moment.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -130,15 +131,7 @@ TEST(AzimutHoehe, StundenwinkelFaelle) {
 // The Sun at Berlin, 1 January 2000, 12.00 CET: 14.4 degrees high, nearly
 // due south (the geometric altitude is 14.40).
 TEST(AzimutHoehe, SonneUeberBerlin) {
-    ZUSTAND = Zustand{};
-    ZUSTAND.JAHR = 2000;
-    ZUSTAND.MONAT = 1;
-    ZUSTAND.TAG_EINGABE = 1;
-    ZUSTAND.ZEIT = 12.00L;
-    ZUSTAND.ZONEN_DIFFERENZ = 1;
-    ZUSTAND.BREITE = 52.32L;
-    ZUSTAND.LAENGE = -13.25L;
-    ZEITEN_BERECHNEN();
+    astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
     POSITIONEN_BERECHNEN();
     ZUSTAND.OBJEKT_NR = 1;
     const AzimutHoehe e = AZIMUT_HOEHE();
@@ -150,15 +143,7 @@ class AufgangTest : public ::testing::Test {
 protected:
     // Berlin (52 32 N, 13 25 E), zone +1, 12.00 clock time.
     static void berlin(std::int16_t jahr, std::int16_t monat, real tag) {
-        ZUSTAND = Zustand{};
-        ZUSTAND.JAHR = jahr;
-        ZUSTAND.MONAT = monat;
-        ZUSTAND.TAG_EINGABE = tag;
-        ZUSTAND.ZEIT = 12.00L;
-        ZUSTAND.ZONEN_DIFFERENZ = 1;
-        ZUSTAND.BREITE = 52.32L;
-        ZUSTAND.LAENGE = -13.25L;
-        ZEITEN_BERECHNEN();
+        astro_test::moment(jahr, monat, tag, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
         POSITIONEN_BERECHNEN();
     }
 };

@@ -10,19 +10,12 @@
 #include "astro/mond.h"
 #include "astro/mondphasen.h"
 #include "astro/zeit.h"
+#include "astro_moment.h"
 #include "shell/zustand.h"
 
 namespace {
 
-void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit, real zone) {
-    ZUSTAND = Zustand{};
-    ZUSTAND.JAHR = jahr;
-    ZUSTAND.MONAT = monat;
-    ZUSTAND.TAG_EINGABE = tag;
-    ZUSTAND.ZEIT = zeit;
-    ZUSTAND.ZONEN_DIFFERENZ = zone;
-    ZEITEN_BERECHNEN();
-}
+using astro_test::moment;
 
 TEST(Mond, J2000) {
     moment(2000, 1, 1, 12.00L, 0);

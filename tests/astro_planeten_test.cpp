@@ -9,19 +9,12 @@
 #include "astro/planeten.h"
 #include "astro/winkel.h"
 #include "astro/zeit.h"
+#include "astro_moment.h"
 #include "shell/zustand.h"
 
 namespace {
 
-void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit) {
-    ZUSTAND = Zustand{};
-    ZUSTAND.JAHR = jahr;
-    ZUSTAND.MONAT = monat;
-    ZUSTAND.TAG_EINGABE = tag;
-    ZUSTAND.ZEIT = zeit;
-    ZUSTAND.ZONEN_DIFFERENZ = 0;
-    ZEITEN_BERECHNEN();
-}
+void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit) { astro_test::moment(jahr, monat, tag, zeit, 0); }
 
 // 2000-01-01 12:00 UT. Where the example gives fewer digits than the theory
 // delivers, the theory's own value stands: Jupiter's declination is +8.669

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astro/zeit.h"
+#include "astro_moment.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -86,13 +87,9 @@ TEST(Tagesnummer, UmkehrungUeberDenGanzenBereich) {
 class ZeitTest : public ::testing::Test {
 protected:
     void SetUp() override { ZUSTAND = Zustand{}; }
+    // The moment at the site the test has set.
     static void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit, real zone) {
-        ZUSTAND.JAHR = jahr;
-        ZUSTAND.MONAT = monat;
-        ZUSTAND.TAG_EINGABE = tag;
-        ZUSTAND.ZEIT = zeit;
-        ZUSTAND.ZONEN_DIFFERENZ = zone;
-        ZEITEN_BERECHNEN();
+        astro_test::moment(jahr, monat, tag, zeit, zone, ZUSTAND.BREITE, ZUSTAND.LAENGE);
     }
 };
 

@@ -32,27 +32,9 @@ inline SinCos sinus_kosinus(real x) {
     return {std::sin(x), std::cos(x)};
 }
 
-inline real sinus(real x) {
-#if defined(__x86_64__) || defined(__i386__)
-    if (std::fabs(x) < 0x1p62L) {
-        real s;
-        asm("fsin" : "=t"(s) : "0"(x));
-        return s;
-    }
-#endif
-    return std::sin(x);
-}
+inline real sinus(real x) { return sinus_kosinus(x).sin; }
 
-inline real kosinus(real x) {
-#if defined(__x86_64__) || defined(__i386__)
-    if (std::fabs(x) < 0x1p62L) {
-        real c;
-        asm("fcos" : "=t"(c) : "0"(x));
-        return c;
-    }
-#endif
-    return std::cos(x);
-}
+inline real kosinus(real x) { return sinus_kosinus(x).cos; }
 
 // arctan(q), -pi/2..pi/2; +-pi/2 for infinite q.
 inline real arkustangens(real q) {

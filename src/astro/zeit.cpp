@@ -12,6 +12,20 @@ real stunden_reduzieren(real x) {
     return x;
 }
 
+// Carries of a clock time split into hours and minutes: 60 minutes into the
+// hour, negative minutes from it, a negative hour into the previous day.
+void minuten_uebertragen(real& hh, real& mm) {
+    if (mm == 60) {
+        hh += 1;
+        mm = 0;
+    }
+    if (mm < 0) {
+        hh -= 1;
+        mm += 60;
+    }
+    if (hh < 0) hh += 24;
+}
+
 // The calendar switch: dates from 15 October 1582 on are Gregorian.
 bool gregorianisch(std::int32_t jahr, int monat, real tag) {
     return jahr + monat / 100.0L + tag / 10000.0L >= 1582.1005L;
@@ -138,15 +152,7 @@ void STERNZEIT_BERECHNEN() {
     real mm = round_even_r(60 * (x - hh));
     const real ss = round_even_r(0.5L + 60 * (60 * (x - hh) - mm));
     if (ss > 30) mm += 1;
-    if (mm == 60) {
-        hh += 1;
-        mm = 0;
-    }
-    if (mm < 0) {
-        hh -= 1;
-        mm += 60;
-    }
-    if (hh < 0) hh += 24;
+    minuten_uebertragen(hh, mm);
     z.ORTSZEIT_STUNDE = static_cast<std::int16_t>(hh);
     z.ORTSZEIT_MINUTE = static_cast<std::int16_t>(mm);
     z.ORTSZEIT = hh + mm / 60;
@@ -166,20 +172,9 @@ void STERNZEIT_BERECHNEN() {
     // Hours and minutes, truncated.
     real sh = int_r(s);
     real sm = int_r(60 * (s - sh));
-    real sec = int_r(0.5L + 60 * (60 * (s - sh) - sm));
-    if (sec == 60) {
-        sm += 1;
-        sec = 0;
-    }
-    if (sm == 60) {
-        sh += 1;
-        sm = 0;
-    }
-    if (sm < 0) {
-        sh -= 1;
-        sm += 60;
-    }
-    if (sh < 0) sh += 24;
+    const real sec = int_r(0.5L + 60 * (60 * (s - sh) - sm));
+    if (sec == 60) sm += 1;
+    minuten_uebertragen(sh, sm);
     z.STERNZEIT_STUNDE = static_cast<std::int16_t>(round_even(sh));
     z.STERNZEIT_MINUTE = static_cast<std::int16_t>(round_even(sm));
 }

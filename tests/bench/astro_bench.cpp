@@ -5,22 +5,13 @@
 #include "astro/aufgang.h"
 #include "astro/mondphasen.h"
 #include "astro/planeten.h"
+#include "../astro_moment.h"
 #include "astro/zeit.h"
 #include "shell/zustand.h"
 
 namespace {
 
-void moment() {
-    ZUSTAND = Zustand{};
-    ZUSTAND.JAHR = 2000;
-    ZUSTAND.MONAT = 1;
-    ZUSTAND.TAG_EINGABE = 1;
-    ZUSTAND.ZEIT = 12.00L;
-    ZUSTAND.ZONEN_DIFFERENZ = 1;
-    ZUSTAND.BREITE = 52.32L;
-    ZUSTAND.LAENGE = -13.25L;
-    ZEITEN_BERECHNEN();
-}
+void moment() { astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge); }
 
 // A chart row: one day later each time.
 void BM_PositionenBerechnen(benchmark::State& state) {

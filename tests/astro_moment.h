@@ -1,0 +1,28 @@
+// For the astronomy tests: a fresh ZUSTAND with a moment and a site, the time
+// quantities derived from them as the input screen leaves them.
+#pragma once
+#include <cstdint>
+
+#include "astro/zeit.h"
+#include "shell/zustand.h"
+
+namespace astro_test {
+
+// Berlin, 52 32 N, 13 25 E, packed degrees.minutes (west positive).
+inline constexpr real kBerlinBreite = 52.32L;
+inline constexpr real kBerlinLaenge = -13.25L;
+
+inline void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit, real zone, real breite = 52.0L,
+                   real laenge = -7.0L) {
+    ZUSTAND = Zustand{};
+    ZUSTAND.JAHR = jahr;
+    ZUSTAND.MONAT = monat;
+    ZUSTAND.TAG_EINGABE = tag;
+    ZUSTAND.ZEIT = zeit;
+    ZUSTAND.ZONEN_DIFFERENZ = zone;
+    ZUSTAND.BREITE = breite;
+    ZUSTAND.LAENGE = laenge;
+    ZEITEN_BERECHNEN();
+}
+
+}  // namespace astro_test
