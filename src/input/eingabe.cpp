@@ -14,7 +14,7 @@ namespace {
 
 constexpr unsigned char kReturn = 13;
 constexpr unsigned char kRueckschritt = 8;
-constexpr unsigned char kKeineTaste = 123;  // INTEGER_ZAHL before the list click reader
+constexpr unsigned char kKeineZeile = 123;  // INTEGER_ZAHL before the list click reader
 constexpr std::size_t kZahlLaenge = 10;     // EINGABE_ZAHL holds at most 10 characters
 
 enum class Art { ganzzahl, reell };
@@ -25,9 +25,9 @@ unsigned char erste_taste(Art art) {
     Zustand& z = ZUSTAND;
     if (!z.MAUS_DA) return art == Art::reell ? UPCASE(con::readkey()) : con::readkey();
     if (art == Art::ganzzahl && z.LISTEN_MODUS) {
-        z.INTEGER_ZAHL = kKeineTaste;
+        z.INTEGER_ZAHL = kKeineZeile;
         ORTSLISTE_KLICK();
-        if (z.INTEGER_ZAHL != kKeineTaste) {
+        if (z.INTEGER_ZAHL != kKeineZeile) {
             z.EINGABE_ZAHL = fmt_int(z.INTEGER_ZAHL);
             return kReturn;
         }
