@@ -12,6 +12,7 @@
 
 #include "config/datei_suche.h"
 #include "sky/sterne.h"
+#include "support/inprocess.h"
 #include "support/session.h"
 
 namespace {
@@ -249,6 +250,21 @@ TEST(SternDateiFehler, ALineLongerThan40CharactersIsAccepted) {
         starten(katalog(kSternZeilen, {{5, stern_zeile(5) + " mit einem langen Kommentar dahinter, 12 ab"}}));
     EXPECT_EQ(r.snap("fehler").text().find("Fehler bei der Datei"), std::string::npos);
     EXPECT_NE(r.exit_code, 1);
+}
+
+TEST(SternDateiFehler, AFileThatCannotBeOpenedStopsWithItsScreen) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sterne_leer_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
+        std::filesystem::current_path(dir);
+        LIES_STERNE();
+    });
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.exit_code, 1);
+    const zvtest::Snapshot s = r.snap("bild");
+    EXPECT_EQ(s.at(10, 10, 49), "Die Datei Sterne.dat muß sich ohne Änderungen im ");
+    EXPECT_EQ(s.at(10, 12, 48), "gleichen Verzeinis wie der ZENITHOVAR befinden !");
+    EXPECT_EQ(s.at(10, 15, 35), "Bitte Korrigieren und neu starten !");
 }
 
 }  // namespace

@@ -19,35 +19,42 @@ std::string orts_name(std::string_view vorgabe) {
     return zv4ini::name_zeile(name);
 }
 
+// One number question at the cursor: asks the box until its value lies
+// from kleinster to groesster, then writes the file line and breaks the line.
+template <typename Box, typename Zeile>
+void zahl_frage(std::string_view frage, std::string_view vorgabe, std::string_view kasten, Box box, real kleinster,
+                real groesster, Zeile zeile) {
+    con::write(frage);
+    real wert = 0;
+    do {
+        UEBERGABE_ZAHL_STRING = vorgabe;
+        EINGABE_KASTEN = kasten;
+        wert = box();
+    } while (wert < kleinster || wert > groesster);
+    FZIEL.zeile(zeile(wert));
+    con::writeln();
+}
+
+real reale_zahl() {
+    TEST_AUF_REAL();
+    return REAL_ZAHL;
+}
+
+real ganze_zahl() {
+    TEST_AUF_INTEGER();
+    return INTEGER_ZAHL;
+}
+
 // Longitude, latitude and zone difference of one site, from the cursor on;
 // each value goes to the file as soon as it is accepted.
-void koordinaten(const OrtsVorgabe& vorgabe) {
-    con::write("             Orts-Koordinaten      Laenge (E = negativ)   :   "_cp);
-    do {
-        UEBERGABE_ZAHL_STRING = vorgabe.laenge;
-        EINGABE_KASTEN = "  [       ]   ";
-        TEST_AUF_REAL();
-    } while (REAL_ZAHL < -180 || REAL_ZAHL > 180);
-    FZIEL.zeile(zv4ini::laengen_zeile(REAL_ZAHL));
-    con::writeln();
-
-    con::write("                                   Breite (S = negativ)   :   "_cp);
-    do {
-        UEBERGABE_ZAHL_STRING = vorgabe.breite;
-        EINGABE_KASTEN = "  [       ]   ";
-        TEST_AUF_REAL();
-    } while (REAL_ZAHL < -90 || REAL_ZAHL > 90);
-    FZIEL.zeile(zv4ini::breiten_zeile(REAL_ZAHL));
-    con::writeln();
-
-    con::write("                                   Zeit-Differenz zu UTC  :   "_cp);
-    do {
-        UEBERGABE_ZAHL_STRING = vorgabe.zone;
-        EINGABE_KASTEN = "  [  ]   ";
-        TEST_AUF_INTEGER();
-    } while (INTEGER_ZAHL < vorgabe.kleinste_zone || INTEGER_ZAHL > 12);
-    FZIEL.zeile(zv4ini::zonen_zeile(INTEGER_ZAHL));
-    con::writeln();
+void koordinaten(const OrtsVorgabe& v) {
+    constexpr std::string_view kReal = "  [       ]   ";
+    zahl_frage("             Orts-Koordinaten      Laenge (E = negativ)   :   "_cp, v.laenge, kReal, reale_zahl, -180,
+               180, zv4ini::laengen_zeile);
+    zahl_frage("                                   Breite (S = negativ)   :   "_cp, v.breite, kReal, reale_zahl, -90, 90,
+               zv4ini::breiten_zeile);
+    zahl_frage("                                   Zeit-Differenz zu UTC  :   "_cp, v.zone, "  [  ]   ", ganze_zahl,
+               v.kleinste_zone, 12, [](real zone) { return zv4ini::zonen_zeile(static_cast<int>(zone)); });
 }
 
 void zeilen_leeren(int von, int bis) {

@@ -143,6 +143,13 @@ void FEHLER_HANDLER_SETZEN() {
     ZUSTAND.STERN_ANZAHL = 6366;
 }
 
+void MELDUNG_ZEIGEN(std::initializer_list<MeldungsZeile> zeilen) {
+    for (const MeldungsZeile& z : zeilen) {
+        con::gotoxy(z.spalte, z.zeile);
+        con::write(z.text);
+    }
+}
+
 void FEHLER_ENDE() {
     TASTATUR_LEEREN();
     con::readkey();

@@ -3,6 +3,8 @@
 // program with a German text screen and a non-zero exit status.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 // Installs SPEICHER_FEHLER as the allocator's failure handler and
 // LAUFZEIT_FEHLER for unhandled exceptions and fatal signals; hides the
@@ -17,6 +19,13 @@ void FEHLER_HANDLER_SETZEN();
 // error (the code address relative to the program's load base, shown as
 // its upper and lower 16 bits); does not return.
 [[noreturn]] void LAUFZEIT_FEHLER(int fehlernummer, std::uintptr_t fehlerstelle);
+
+// A line of a stop screen: its text at (column, row).
+struct MeldungsZeile {
+    int spalte, zeile;
+    std::string_view text;
+};
+void MELDUNG_ZEIGEN(std::initializer_list<MeldungsZeile> zeilen);
 
 // Ends the program after an error screen with exit status 1. The screen
 // stays until a key is pressed, so that a window does not close over it.

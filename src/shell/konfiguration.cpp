@@ -14,14 +14,10 @@ namespace {
 
 [[noreturn]] void datei_fehlt() {
     con::clrscr();
-    con::gotoxy(3, 3);
-    con::write("Die Datei \"ZV4.INI wurde nicht gefunden."_cp);
-    con::gotoxy(3, 5);
-    con::write("Bitte führen Sie zunächst Setup.exe aus. Der ZENITHOVAR wurde beendet."_cp);
-    con::gotoxy(3, 8);
-    con::write("Um Setup zu starten, tippen Sie jetzt bitte \"Setup\" ein und drücken"_cp);
-    con::gotoxy(3, 9);
-    con::write("danach die Eingabetaste."_cp);
+    MELDUNG_ZEIGEN({{3, 3, "Die Datei \"ZV4.INI wurde nicht gefunden."_cp},
+                    {3, 5, "Bitte führen Sie zunächst Setup.exe aus. Der ZENITHOVAR wurde beendet."_cp},
+                    {3, 8, "Um Setup zu starten, tippen Sie jetzt bitte \"Setup\" ein und drücken"_cp},
+                    {3, 9, "danach die Eingabetaste."_cp}});
     con::gotoxy(1, 15);
     FEHLER_ENDE();
 }

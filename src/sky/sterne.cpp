@@ -95,33 +95,25 @@ std::vector<STERN> katalog;
 [[noreturn]] void datei_fehlt() {
     TEXT_MODUS();
     con::clrscr();
-    con::gotoxy(10, 10);
-    con::write("Die Datei Sterne.dat muß sich ohne Änderungen im "_cp);
-    con::gotoxy(10, 12);
-    con::write("gleichen Verzeinis wie der ZENITHOVAR befinden !"_cp);
-    con::gotoxy(10, 15);
-    con::writeln("Bitte Korrigieren und neu starten !"_cp);
-    con::writeln();
-    con::writeln();
+    MELDUNG_ZEIGEN({{10, 10, "Die Datei Sterne.dat muß sich ohne Änderungen im "_cp},
+                    {10, 12, "gleichen Verzeinis wie der ZENITHOVAR befinden !"_cp},
+                    {10, 15, "Bitte Korrigieren und neu starten !"_cp}});
+    // The line break after the last line, then two empty lines.
+    for (int i = 0; i < 3; ++i) con::writeln();
     FEHLER_ENDE();
 }
 
 [[noreturn]] void STERNDATEI_FEHLER(const sterne::Lesefehler& f) {
     TEXT_MODUS();
     con::clrscr();
-    con::gotoxy(10, 3);
-    con::write("Fehler bei der Datei STERNE.DAT !"_cp);
-    con::gotoxy(10, 6);
-    con::write("Stern-Nummer     =   "_cp);
+    MELDUNG_ZEIGEN({{10, 3, "Fehler bei der Datei STERNE.DAT !"_cp},
+                    {10, 6, "Stern-Nummer     =   "_cp},
+                    {10, 8, "Stern-Name       =   "_cp},
+                    {10, 10, "Daten   =   "_cp},
+                    {10, 14, "Jeder Tastendruck beendet das Programm !"_cp}});
+    con::gotoxy(31, 6);
     con::write_int(f.nummer);
-    con::gotoxy(10, 8);
-    con::write("Stern-Name       =   "_cp);
-    con::write(f.name);
-    con::gotoxy(10, 10);
-    con::write("Daten   =   "_cp);
-    con::write(f.daten);
-    con::gotoxy(10, 14);
-    con::write("Jeder Tastendruck beendet das Programm !"_cp);
+    MELDUNG_ZEIGEN({{31, 8, f.name}, {22, 10, f.daten}});
     FEHLER_ENDE();
 }
 
