@@ -14,7 +14,7 @@ namespace {
 
 constexpr unsigned char kReturn = 13;
 constexpr unsigned char kRueckschritt = 8;
-constexpr unsigned char kKeineZeile = 123;  // INTEGER_ZAHL before the list click reader
+constexpr std::int16_t kKeineZeile = 123;   // INTEGER_ZAHL before the list click reader
 constexpr std::size_t kZahlLaenge = 10;     // EINGABE_ZAHL holds at most 10 characters
 
 enum class Art { ganzzahl, reell };
