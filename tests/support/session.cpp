@@ -10,28 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
 
 namespace zvtest {
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
-
-// ZV4.INI with the values the setup program writes when every question is
-// answered with RETURN: DOS line ends, code page 437.
-std::string default_config() {
-    const char* lines[] = {
-        "Münster    ", "  -7.36", " 52.00", "  1",
-        "St. Lucia  ", "  61.00", " 14.00", " -4",
-        "\x1b*'",      "\x1b" "3\x13", "\x1b" "2", "\x1b@",
-        "NOPrint",     "Color",
-        "  4711", "   815", "  2001", "  9998", "    42",
-        "Konfiguration der Testumgebung",
-    };
-    std::string text;
-    for (const char* line : lines) text += cp437::from_utf8(line) + "\r\n";
-    return text;
-}
 
 void write_file(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -112,7 +95,10 @@ Result run(const Session& session) {
         write_file(result.dir + "/STERNE.DAT",
                    std::filesystem::exists(source) ? read_file(source) : std::string("STERNE.DAT\r\n"));
     }
-    if (session.default_config) write_file(result.dir + "/ZV4.INI", default_config());
+    // ZV4.INI as the setup program writes it when every question is answered with RETURN.
+    if (session.default_config &&
+        run_program({SETUP_BINARY, "--vorgaben"}, result.dir, root + "/setup.out", root + "/setup.err") != 0)
+        ADD_FAILURE() << "setup --vorgaben failed: " << read_file(root + "/setup.err");
     for (const auto& [name, content] : session.files) write_file(result.dir + "/" + name, content);
     std::string script;
     for (const auto& line : session.script) script += line + "\n";
