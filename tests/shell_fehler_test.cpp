@@ -19,6 +19,14 @@ extern "C" char etext;
 
 namespace {
 
+// Recursion without end, until the stack runs out.
+volatile bool nie = false;
+int tief(int n) {
+    volatile char puffer[512];
+    puffer[0] = static_cast<char>(n);
+    return nie ? 0 : tief(n + 1) + puffer[0];
+}
+
 const std::vector<std::string> kSkript = {"wait 1000", "snap bild", "key RETURN"};
 
 std::string zeile(const zvtest::Snapshot& s, int nummer) { return s.at(1, nummer, 80); }
@@ -51,6 +59,7 @@ TEST(LaufzeitFehler, TheErrorNumberTellsTheKindOfFaultAndThePlaceLiesInTheProgra
         {"a thrown int", [] { throw 42; }, fehler::kAndere},
         {"abort", [] { std::abort(); }, SIGABRT},
         {"SIGSEGV", [] { std::raise(SIGSEGV); }, SIGSEGV},
+        {"stack overflow", [] { (void)tief(0); }, SIGSEGV},
         {"SIGBUS", [] { std::raise(SIGBUS); }, SIGBUS},
         {"SIGILL", [] { std::raise(SIGILL); }, SIGILL},
     };

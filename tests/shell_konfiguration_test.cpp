@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "shell/konfiguration.h"
 #include "shell/zustand.h"
+#include "support/inprocess.h"
 #include "support/session.h"
 
 namespace {
@@ -76,6 +77,18 @@ TEST(KonfigurationLesen, ADefectiveFileStopsWithItsScreen) {
         EXPECT_EQ(s.at(1, 12, 80), "         Das Programm wurde beendet." + std::string(44, ' '));
         EXPECT_EQ(s.at(1, 1, 80), std::string(80, ' '));
     }
+}
+
+TEST(KonfigurationLesen, AFileThatCannotBeReadIsDefective) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("konfiguration_dir_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "ZV4.INI");
+    const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
+        std::filesystem::current_path(dir);
+        KONFIGURATION_LESEN();
+    });
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_SHOWS(r.snap("bild"), 6, 10, "Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE.");
 }
 
 TEST(KonfigurationLesen, TheDisplayLineChoosesTheColourLook) {

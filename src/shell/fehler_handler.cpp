@@ -103,7 +103,7 @@ void fehler_ausloesen(std::string_view was) {
 }
 
 // Room for the signal handler when the fault is a stack overflow.
-alignas(16) char signal_stapel[1 << 16];
+alignas(16) char signal_stapel[1 << 20];
 
 void signale_setzen() {
     stack_t stapel{};

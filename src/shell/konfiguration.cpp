@@ -1,6 +1,5 @@
 #include "shell/konfiguration.h"
 
-#include <ios>
 #include <string>
 
 #include "config/datei_suche.h"
@@ -53,12 +52,11 @@ void KONFIGURATION_DEFEKT() {
 void KONFIGURATION_LESEN() {
     const std::string pfad = konfig::datei_finden(zv4ini::kDateiName);
     std::string bytes;
-    switch (pfad.empty() ? konfig::Lesen::nicht_offen : konfig::datei_lesen(pfad, bytes)) {
-        case konfig::Lesen::nicht_offen: datei_fehlt();
-        case konfig::Lesen::lesefehler: throw std::ios_base::failure("ZV4.INI");
-        case konfig::Lesen::gelesen: break;
-    }
+    const konfig::Lesen gelesen = pfad.empty() ? konfig::Lesen::nicht_offen : konfig::datei_lesen(pfad, bytes);
+    if (gelesen == konfig::Lesen::nicht_offen) datei_fehlt();
+    // The fatal-error handlers are not installed yet: a file that cannot be
+    // read counts as defective.
     zv4ini::Konfiguration k;
-    if (!zv4ini::lesen(bytes, k)) KONFIGURATION_DEFEKT();
+    if (gelesen == konfig::Lesen::lesefehler || !zv4ini::lesen(bytes, k)) KONFIGURATION_DEFEKT();
     uebernehmen(k);
 }
