@@ -160,6 +160,49 @@ TEST(EingabeBildschirm, ReturnEverywhereKeepsMomentAndSite) {
     EXPECT_EQ(r.snap("erste_taste").at(18, 9, 10), "  [1     ]");
 }
 
+// Entries typed box by box, refused ones among them; the header lines of
+// the main menu show what was taken.
+TEST(EingabeBildschirm, HeaderLinesShowTheAcceptedEntries) {
+    struct Fall {
+        std::vector<const char*> eingaben;  // typed, each followed by RETURN
+        const char* zeitpunkt;              // row 22 from column 5
+        const char* ort;                    // row 23 from column 5
+    } faelle[] = {
+        {{"2000", "2", "30", "29", "15,30", "n", "52.60", "52.59", "180", "-180", "0"},
+         "Berechnungs-Zeitpunkt :    29.  2.  2000     15.30 Uhr    15.30 h (UTC)",
+         "Beobachtungs - Ort    :    52.59°  Nord    180.00°  Ost     "},
+        {{"-4714", "30001", "0", "-4713", "1", "1", "12.60", "24.00", "23.59", "n", "90", "179.59", "-12"},
+         "Berechnungs-Zeitpunkt :     1.  1. -4713     23.59 Uhr    11.59 h (UTC)",
+         "Beobachtungs - Ort    :    90.00°  Nord   179.59°  West     "},
+        {{"30000", "12", "31", "0.01", "n", "-33.52", "-151.12", "13", "10"},
+         "Berechnungs-Zeitpunkt :    31. 12. 30000      0.01 Uhr    14.01 h (UTC)",
+         "Beobachtungs - Ort    :     33.52°  Süd    151.12°  Ost     "},
+        {{"1582", "10", "5", "14", "15", "12", "n", "0", "0", "0"},
+         "Berechnungs-Zeitpunkt :    15. 10.  1582     12.00 Uhr    12.00 h (UTC)",
+         "Beobachtungs - Ort    :     0.00°  Nord     0.00°  West     "},
+        {{"1900", "2", "29", "28", "12", "n", "52", "-7", "1"},
+         "Berechnungs-Zeitpunkt :    28.  2.  1900     12.00 Uhr    11.00 h (UTC)",
+         "Beobachtungs - Ort    :    52.00°  Nord      7.00°  Ost     "},
+        {{"-1", "2", "29", "12", "n", "52", "-7", "1"},
+         "Berechnungs-Zeitpunkt :    29.  2.    -1     12.00 Uhr    11.00 h (UTC)",
+         "Beobachtungs - Ort    :    52.00°  Nord      7.00°  Ost     "},
+    };
+    for (const Fall& f : faelle) {
+        zvtest::Session session;
+        session.script = {"wait 2000"};
+        for (const char* e : f.eingaben) {
+            session.script.push_back(std::string("text ") + e);
+            if (std::string(e) != "n") session.script.push_back("key RETURN");
+        }
+        session.script.push_back("snap menue");
+        zvtest::Result r = zvtest::run(session);
+        const zvtest::Snapshot& m = r.snap("menue");
+        EXPECT_EQ(m.at(6, 7, 16), "Datenblatt für :") << f.eingaben[0];
+        EXPECT_EQ(m.at(5, 22, 71), f.zeitpunkt) << f.eingaben[0];
+        EXPECT_EQ(m.at(5, 23, 60), f.ort) << f.eingaben[0];
+    }
+}
+
 // Thousands of random keys and clicks over the input screen and both pages
 // of the site list: every moment it hands back is valid, and the session
 // ends only because the script is used up.
