@@ -147,11 +147,15 @@ TEST(OrtslisteBildschirm, BothPagesShowEveryRow) {
     EXPECT_EQ(s2.at(63, 21, 10), "  [10 ]   ");
 }
 
-TEST(OrtslisteBildschirm, ClicksActAsTheNumbers) {
+TEST(OrtslisteBildschirm, NumbersAndClicksPickTheRow) {
     struct Fall {
         std::vector<std::string> script;
         const char* ort;  // the site line of the menu, from column 29 for 47 characters
     } faelle[] = {
+        {bis_zur_liste({"text 99", "key RETURN", "key RETURN", "snap m"}),
+         "   51.30°  Nord     0.05°  West     London     "},
+        {bis_zur_liste({"text 26", "key RETURN", "text 99", "key RETURN", "text 26", "key RETURN", "snap m"}),
+         "   30.00°  Nord     92.00°  Ost     Lhasa      "},
         {bis_zur_liste({"click 10 16", "snap m"}), "   52.32°  Nord     13.25°  Ost     Berlin     "},
         {bis_zur_liste({"click 60 17", "snap m"}), "   31.40°  Nord     35.13°  Ost     Jerusalem  "},
         {bis_zur_liste({"click 50 20", "click 10 8", "snap m"}), "   30.00°  Nord     92.00°  Ost     Lhasa      "},
