@@ -143,6 +143,14 @@ TEST(Setup, PrinterKeysWriteTheirCommandLines) {
     EXPECT_EQ(geschrieben["9"][4], "HP_Jet ");
 }
 
+TEST(Setup, AnExtendedKeyIsNoAnswer) {
+    std::vector<std::string> s = skript(Durchgang{});
+    s.insert(s.end() - 2, "key RIGHT");  // its scan code is the letter M
+    const std::vector<std::string> z = zeilen(setup(s).file("ZV4.INI"));
+    ASSERT_EQ(z.size(), 20u);
+    EXPECT_EQ(z[13], "Color");
+}
+
 TEST(Setup, AnsweringNStartsAgainFromLineOne) {
     Durchgang erster;
     erster.fragen[0] = "Erster";

@@ -41,8 +41,7 @@ void zahl_eingeben(bool mit_punkt, Konvertieren konvertieren) {
         unsigned char taste = 0;
         do {
             zeigen();
-            taste = con::readkey();
-            if (taste == 0) con::readkey();  // the scan code of an extended key
+            taste = TASTE_LESEN();
             if (erste && taste != kReturn) EINGABE_ZAHL.clear();
             erste = false;
             if (EINGABE_ZAHL.size() < kPuffer) {
@@ -65,6 +64,12 @@ void zahl_eingeben(bool mit_punkt, Konvertieren konvertieren) {
 }
 
 }  // namespace
+
+unsigned char TASTE_LESEN() {
+    const unsigned char taste = con::readkey();
+    if (taste == 0) con::readkey();
+    return taste >= 'a' && taste <= 'z' ? static_cast<unsigned char>(taste - 'a' + 'A') : taste;
+}
 
 std::string UNISTR(int n, char c) { return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n > 90 ? 90 : n), c); }
 

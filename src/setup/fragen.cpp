@@ -10,8 +10,6 @@ const OrtsVorgabe kOrtsVorgaben[2] = {{"Münster"_cp, "-7.36", "52.0", "1", 0}, 
 
 namespace {
 
-unsigned char gross(unsigned char taste) { return taste >= 'a' && taste <= 'z' ? taste - 'a' + 'A' : taste; }
-
 // The name of a site: a line of at most 11 characters, the default when empty.
 std::string orts_name(std::string_view vorgabe) {
     std::string name = con::readln(11);
@@ -104,7 +102,7 @@ void WELCHER_DRUCKER() {
     const std::string_view kein = "  0 = Kein Drucker"_cp;
     con::write(std::string(kein) + UNISTR(73 - static_cast<int>(kein.size()), ' '));
     unsigned char taste = 0;
-    do taste = con::readkey();
+    do taste = TASTE_LESEN();
     while (taste < '0' || taste > '9');
     con::write(static_cast<char>(taste));
     con::writeln();
@@ -117,7 +115,7 @@ void MONITOR() {
     con::write("Darstellung in Farbe oder Monochrom  F/M ? "_cp);
     con::gotoxy(74, 23);
     unsigned char taste = 0;
-    do taste = gross(con::readkey());
+    do taste = TASTE_LESEN();
     while (taste != 'F' && taste != 'M');
     con::write(static_cast<char>(taste));
     FZIEL.zeile(taste == 'F' ? "Color" : "Mono ");

@@ -27,8 +27,6 @@ constexpr std::string_view kAnlegeFehler = "Fehler beim Anlegen der Datei ZV4.IN
     pc::exit(kFehlerStatus);
 }
 
-unsigned char gross(unsigned char taste) { return taste >= 'a' && taste <= 'z' ? taste - 'a' + 'A' : taste; }
-
 // Lines 15 to 20: five random numbers from a generator seeded from the
 // clock, and the closing line.
 void schluss_zeilen() {
@@ -56,7 +54,7 @@ void HAUPTPROGRAMM() {
         con::gotoxy(45, 25);
         con::write("Alles korrekt    J/N   ?     "_cp);
         unsigned char taste = 0;
-        do taste = gross(con::readkey());
+        do taste = TASTE_LESEN();
         while (taste != 'J' && taste != 'N');
         ENDE = taste == 'J';
     } while (!ENDE);

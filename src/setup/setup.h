@@ -25,6 +25,10 @@ struct OrtsVorgabe {
 };
 extern const OrtsVorgabe kOrtsVorgaben[2];
 
+// The next key, upper-cased (a to z); an extended key (0 and its scan
+// code) gives 0, so that its scan code is not taken for a letter or digit.
+unsigned char TASTE_LESEN();
+
 // n copies of c, n capped at 90; empty when n <= 0.
 std::string UNISTR(int n, char c);
 // The short error tone of setup: 440 Hz for 15 ms.
