@@ -215,9 +215,11 @@ TEST(Aufgang, HalbbogenUndAzimut) {
 // Circumpolar and never-rising bodies: rise and set 0 h 0 min, above the
 // horizon 24 h or 0 h; the culmination keeps its time, that of a star of the
 // same right ascension on the equator (within the 2 minutes by which the
-// arc of 12 sidereal hours differs from 12 solar hours).
+// arc of 12 sidereal hours differs from 12 solar hours). At a southern site
+// the northern sky never rises and the southern one is circumpolar.
 TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
     struct Fall {
+        real breite;
         real deklination;
         int stunden;
     };
@@ -228,8 +230,11 @@ TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
     ZUSTAND.DEKLINATION[11] = 0;
     const AufgangDaten aequator = AUFGANG_UNTERGANG();
     const int transit = 60 * aequator.kulmination_stunde + aequator.kulmination_minute;
-    for (const Fall f : {Fall{60, 24}, Fall{-60, 0}, Fall{89, 24}, Fall{-45, 0}}) {
+    for (const Fall f : {Fall{52, 60, 24}, Fall{52, -60, 0}, Fall{52, 89, 24}, Fall{52, -45, 0},
+                         Fall{-52, 60, 0}, Fall{-52, -60, 24}, Fall{-52, 45, 0}}) {
+        SCOPED_TRACE(static_cast<double>(f.breite));
         SCOPED_TRACE(static_cast<double>(f.deklination));
+        ZUSTAND.BREITE = f.breite;
         ZUSTAND.DEKLINATION[11] = f.deklination;
         const AufgangDaten a = AUFGANG_UNTERGANG();
         EXPECT_TRUE(a.ZIRKUMPOLAR_ODER_NIE);

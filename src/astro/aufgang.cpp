@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/koordinaten.h"
 #include "astro/winkel.h"
 #include "shell/zustand.h"
 
@@ -105,7 +106,9 @@ AufgangDaten AUFGANG_UNTERGANG() {
     if (e.ZIRKUMPOLAR_ODER_NIE) {
         e.aufgang_stunde = e.aufgang_minute = 0;
         e.untergang_stunde = e.untergang_minute = 0;
-        const real hc = delta + (90 - phi);
+        // Folded like the culmination altitude, so that a body that never
+        // rises at a southern site is not counted as circumpolar.
+        const real hc = KULMINATIONS_HOEHE(delta, phi);
         e.ueber_horizont_stunden = hc < 1 ? 0 : hc > 1 ? 24 : e.ueber_horizont_stunden;
         e.ueber_horizont_minuten = 0;
     }

@@ -52,7 +52,11 @@ AzimutHoehe AZIMUT_HOEHE() {
     AzimutHoehe e;
     e.azimut = arktan_vollkreis(y, x) / GRAD_ZU_RAD;
     e.hoehe = arkustangens(zz / std::sqrt(x * x + y * y)) / GRAD_ZU_RAD;
-    e.kulminations_hoehe = delta_grad + (90 - phi_grad);
-    if (e.kulminations_hoehe > 90) e.kulminations_hoehe = 180 - e.kulminations_hoehe;
+    e.kulminations_hoehe = KULMINATIONS_HOEHE(delta_grad, phi_grad);
     return e;
+}
+
+real KULMINATIONS_HOEHE(real delta, real phi) {
+    const real hc = delta + (90 - phi);
+    return hc > 90 ? 180 - hc : hc;
 }

@@ -24,3 +24,7 @@ struct AzimutHoehe {
 // Body OBJEKT_NR (1..11) from REKTASZENSION/DEKLINATION (decimal), STERNZEIT
 // and the site latitude.
 AzimutHoehe AZIMUT_HOEHE();
+
+// Altitude of the upper culmination for declination delta at latitude phi
+// (degrees): delta + (90 - phi), folded to 180 - hc above 90.
+real KULMINATIONS_HOEHE(real delta, real phi);
