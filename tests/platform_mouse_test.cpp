@@ -197,4 +197,34 @@ TEST(MouseScript, ClicksOfTheScriptAndNoMouse) {
     EXPECT_EQ(without.file("report.txt"), "0\n0\n");
 }
 
+TEST(MouseScript, KeyWaitingDuringMouseReadingsIsTakenBeforeTheClockMovesOn) {
+    // A click reader discards older releases, then polls mouse and keyboard.
+    auto result = zvtest::run_in_child({"wait 100", "key q", "wait 100", "key a"}, {"--clock", "2000-01-01T12:00"}, [] {
+        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+        mouse::reset();
+        for (int keys = 0; keys < 2; ++keys) {
+            con::clrscr();
+            mouse::release_data(0);
+            while (mouse::release_data(0).count != 1 && !con::keypressed()) {
+            }
+            auto t = con::gettime();
+            out << con::readkey() << " " << t.second * 1000 + t.hundredths * 10 << std::endl;
+        }
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "q 110\na 220\n");
+}
+
+TEST(MouseScript, AMouseLoopThatIgnoresKeysStillLetsTimePass) {
+    auto result = zvtest::run_in_child({"key q", "wait 100", "click 2 2"}, {}, [] {
+        mouse::reset();
+        con::clrscr();
+        while (mouse::release_data(0).count == 0) {
+        }
+        std::ofstream(pc::options().snapshot_dir + "/report.txt") << "clicked\n";
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "clicked\n");
+}
+
 }  // namespace

@@ -35,9 +35,10 @@ std::unique_ptr<Backend> make_headless_backend(const Options& options);
 std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_view title);
 
 // Called by the input services (keypressed, readkey, mouse readings) with
-// waiting = nothing is there for the program yet: the idle rule and the
-// event pump.
-void request_input(bool waiting);
+// waiting = nothing is there for this reading yet, and other_input = input
+// of another kind waits (a key while the mouse is read): the idle rule and
+// the event pump.
+void request_input(bool waiting, bool other_input = false);
 
 // A script's "fault WHAT": the program's fault handler, or a message.
 void raise_fault(std::string_view what);

@@ -37,6 +37,7 @@ std::unique_ptr<Backend> g_backend;
 std::vector<std::function<void()>> g_exit_chain;
 std::function<void(std::string_view)> g_fault_handler;
 std::string g_program = "zv";
+int g_ignored_input = 0;  // readings in a row that passed over waiting input
 
 [[noreturn]] void usage_error(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", g_program.c_str(), message.c_str());
@@ -133,8 +134,16 @@ void raise_fault(std::string_view what) {
                      static_cast<int>(what.size()), what.data());
 }
 
-void request_input(bool waiting) {
+void request_input(bool waiting, bool other_input) {
+    // A mouse reading while a key waits is not idle: the program is about to
+    // look at the key (it would be taken before the clock moves on). Only a
+    // loop that keeps ignoring it is idle after a while.
+    constexpr int kIgnoredLimit = 1000;
     bool drawn = take_drawn();
+    if (drawn || !waiting || !other_input)
+        g_ignored_input = 0;
+    else if (++g_ignored_input < kIgnoredLimit)
+        waiting = false;
     backend().pump(waiting && !drawn);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/keyboard.h"
 #include "platform/mouse_host.h"
 
 namespace {
@@ -79,7 +80,7 @@ void set_position(int x, int y) {
 
 Release release_data(int button) {
     bool known = button >= 0 && button < kButtons;
-    pc::request_input(!known || g_driver.buttons[button].releases == 0);
+    pc::request_input(!known || g_driver.buttons[button].releases == 0, !kbd::empty());
     Release r{0, 0, g_driver.x, g_driver.y};
     if (!g_driver.present) return {0, 0, 0, 0};
     for (int b = 0; b < kButtons; ++b)
