@@ -137,7 +137,9 @@ TEST(EingabeBildschirm, RefusedYearsAndDaysShowTheirMessage) {
         const std::string z15 = f.zeile15, z16 = f.zeile16;
         EXPECT_EQ(s.at(41, 15, 33), z15 + std::string(33 - z15.size(), ' ')) << f.script[1];
         EXPECT_EQ(s.at(41, 16, 33), z16 + std::string(33 - z16.size(), ' ')) << f.script[1];
-        if (!z15.empty()) EXPECT_FALSE(r.tones.empty()) << "the message beeps: " << f.script[1];
+        if (!z15.empty()) {
+            EXPECT_FALSE(r.tones.empty()) << "the message beeps: " << f.script[1];
+        }
     }
 }
 
