@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/cp437.h"
 #include "setup/ini_ziel.h"
@@ -201,8 +202,16 @@ TEST(Setup, ScreenLayoutAndColoursOfTheDialog) {
     EXPECT_EQ(e.at(2, 23, 43), "Darstellung in Farbe oder Monochrom  F/M ? ");
     EXPECT_EQ(e.at(74, 23, 1), "F");
     EXPECT_EQ(e.at(45, 25, 29), "Alles korrekt    J/N   ?     ");
-    // The x gave the short error tone.
-    EXPECT_NE(r.tones.find("440"), std::string::npos);
+    // The x gave the short error tone: 440 Hz for 15 ms.
+    long an = -1, aus = -1;
+    std::istringstream log(r.tones);
+    for (long t = 0, hz = 0; log >> t >> hz;) {
+        if (hz == 440 && an < 0)
+            an = t;
+        else if (hz == 0 && an >= 0 && aus < 0)
+            aus = t;
+    }
+    EXPECT_EQ(aus - an, 15) << r.tones;
 }
 
 TEST(IniZiel, FailuresToCreateOrReplaceTheFile) {
