@@ -98,6 +98,16 @@ TEST_F(Mouse, ResetHidesCentresAndRestoresTheScreenRanges) {
     EXPECT_EQ(mouse::host::pointer().y, 349);
 }
 
+TEST_F(Mouse, AModeSetSizesTheRangesToTheNewScreen) {
+    mouse::y_range(50, 60);
+    pc::set_graphics_mode();
+    mouse::set_position(1000, 1000);
+    EXPECT_EQ(mouse::host::pointer().x, 639);
+    EXPECT_EQ(mouse::host::pointer().y, 349);
+    pc::set_text_mode();
+    EXPECT_EQ(mouse::host::pointer().y, 199);  // pulled into the text screen
+}
+
 TEST_F(Mouse, ShowAndHideAreCounted) {
     // After reset the count is -1; visible at 0, and show never goes above 0.
     struct Step {

@@ -214,6 +214,8 @@ private:
         const bool ctrl = (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_RALT | KMOD_MODE));
         if (ctrl && key.sym >= SDLK_a && key.sym <= SDLK_z) {
             kbd::push(static_cast<std::uint8_t>(key.sym - SDLK_a + 1));
+        } else if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT)) {
+            kbd::push_extended(15);  // Shift+Tab is an extended key
         } else if (auto code = plain_code(key.sym)) {
             kbd::push(*code);
         } else if (auto scan = scan_code(key.sym, key.mod & KMOD_NUM)) {

@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include "platform/backend.h"
+#include "platform/mouse_host.h"
 
 namespace pc {
 namespace {
@@ -28,12 +29,14 @@ void set_text_mode() {
     g_display.cursor_column = 1;
     g_display.cursor_row = 1;
     g_display.bios_video_mode = 3;
+    mouse::host::mode_changed();
     mark_drawn();
 }
 
 void set_graphics_mode() {
     g_display.graphics = true;
     g_display.bios_video_mode = 0x10;
+    mouse::host::mode_changed();
     mark_drawn();
 }
 

@@ -50,14 +50,8 @@ namespace mouse {
 Status reset() {
     g_driver.reset_called = true;
     if (!g_driver.present) return {false, 0};
-    // The driver sizes its ranges to the screen of the current video mode:
-    // 8 units per cell on the 80 x 25 text screen, pixels in graphics.
-    bool graphics = pc::display().graphics;
     g_driver.show_count = -1;
-    g_driver.min_x = 0;
-    g_driver.max_x = pc::kWidth - 1;
-    g_driver.min_y = 0;
-    g_driver.max_y = graphics ? pc::kHeight - 1 : pc::kRows * 8 - 1;
+    mouse::host::mode_changed();
     g_driver.x = (g_driver.max_x + 1) / 2;
     g_driver.y = (g_driver.max_y + 1) / 2;
     for (auto& b : g_driver.buttons) b = ButtonState{.down = b.down};
@@ -119,6 +113,15 @@ void graphics_cursor(int hot_x, int hot_y, const std::uint16_t masks[32]) {
 namespace mouse::host {
 
 void set_driver_present(bool present) { g_driver.present = present; }
+
+void mode_changed() {
+    // 8 units per cell on the 80 x 25 text screen, pixels in graphics.
+    g_driver.min_x = 0;
+    g_driver.max_x = pc::kWidth - 1;
+    g_driver.min_y = 0;
+    g_driver.max_y = pc::display().graphics ? pc::kHeight - 1 : pc::kRows * 8 - 1;
+    confine();
+}
 bool driver_present() { return g_driver.present; }
 bool reset_called() { return g_driver.reset_called; }
 

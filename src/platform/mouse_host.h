@@ -10,6 +10,10 @@ void set_driver_present(bool present);
 bool driver_present();
 bool reset_called();  // the program has looked for the driver
 
+// A mode set: the driver sizes its ranges to the new screen, as it does
+// when it sees the BIOS switch modes.
+void mode_changed();
+
 // Pointer at (x, y) in driver coordinates, confined to the ranges.
 void move_to(int x, int y);
 void button(int button, bool down);
