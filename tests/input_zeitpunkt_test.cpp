@@ -144,22 +144,27 @@ TEST(EingabeBildschirm, RefusedYearsAndDaysShowTheirMessage) {
 }
 
 TEST(EingabeBildschirm, ReturnEverywhereKeepsMomentAndSite) {
-    zvtest::Session session;
-    session.script = skript({"key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
-                             "snap menue1", "key N", "snap eingabe2", "text 1", "snap erste_taste",
-                             "key BACKSPACE", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
-                             "key RETURN", "key RETURN", "key RETURN", "snap menue2"});
-    zvtest::Result r = zvtest::run(session);
-    const zvtest::Snapshot& m1 = r.snap("menue1");
-    EXPECT_EQ(m1.at(5, 22, 71), "Berechnungs-Zeitpunkt :     1.  1.  2000     12.00 Uhr    11.00 h (UTC)");
-    EXPECT_EQ(m1.at(5, 23, 67), "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost     Münster");
-    for (const char* name : {"eingabe2", "menue2"}) {
-        const zvtest::Snapshot& s = r.snap(name);
-        EXPECT_EQ(s.at(1, 22, 80), m1.at(1, 22, 80)) << name;
-        EXPECT_EQ(s.at(1, 23, 80), m1.at(1, 23, 80)) << name;
+    for (bool maus : {true, false}) {
+        zvtest::Session session;
+        if (!maus) session.args = {"--no-mouse"};
+        session.script = skript({"key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
+                                 "key RETURN", "snap menue1", "key N", "snap eingabe2", "text 1", "snap erste_taste",
+                                 "key BACKSPACE", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
+                                 "key RETURN", "key RETURN", "key RETURN", "snap menue2"});
+        zvtest::Result r = zvtest::run(session);
+        const zvtest::Snapshot& m1 = r.snap("menue1");
+        EXPECT_EQ(m1.at(5, 22, 71), "Berechnungs-Zeitpunkt :     1.  1.  2000     12.00 Uhr    11.00 h (UTC)");
+        EXPECT_EQ(m1.at(5, 23, 67), "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost     Münster");
+        for (const char* name : {"eingabe2", "menue2"}) {
+            const zvtest::Snapshot& s = r.snap(name);
+            EXPECT_EQ(s.at(1, 22, 80), m1.at(1, 22, 80)) << name << " " << maus;
+            EXPECT_EQ(s.at(1, 23, 80), m1.at(1, 23, 80)) << name << " " << maus;
+        }
+        // The first key typed replaces the default text of the box; the
+        // click hint is there only with a mouse.
+        EXPECT_EQ(r.snap("erste_taste").at(18, 9, 10), "  [1     ]") << maus;
+        EXPECT_EQ(r.snap("eingabe2").at(2, 20, 29), maus ? "  Linke Maus-Taste = <RETURN>" : std::string(29, ' '));
     }
-    // The first key typed replaces the default text of the box.
-    EXPECT_EQ(r.snap("erste_taste").at(18, 9, 10), "  [1     ]");
 }
 
 // Entries typed box by box, refused ones among them; the header lines of
