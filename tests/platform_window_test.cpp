@@ -11,9 +11,12 @@
 #include <sstream>
 #include <thread>
 
+#include <SDL2/SDL.h>
+
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/mouse.h"
 #include "support/inprocess.h"
 
 namespace {
@@ -83,6 +86,60 @@ TEST(Window, ShowsWhatTheHeadlessPictureShows) {
     int white = 0;
     for (int x = 0; x < 640; ++x) white += g.pixel(x, 200) == 0xFFFFFFu;
     EXPECT_GT(white, 600);
+}
+
+void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void push_text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+}
+
+void push_click(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+}
+
+TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
+        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+        mouse::reset();
+        con::clrscr();
+        mouse::release_data(0);
+        push_click(12 * 960 / 640 + 1, 9 * 720 / 25 + 2);  // window 960 x 720: text cell (2, 10)
+        mouse::Release r{};
+        while ((r = mouse::release_data(0)).count == 0) {
+        }
+        out << r.count << " " << r.x << " " << r.y << "\n";
+        push_key(SDLK_F1);
+        push_key(SDLK_F10);
+        push_key(SDLK_PAGEDOWN);
+        push_key(SDLK_KP_8);  // Num Lock off: the keypad is the cursor block
+        push_key(SDLK_RETURN, KMOD_LALT);  // full screen, not a key
+        push_key(SDLK_RETURN);
+        push_key(SDLK_ESCAPE);
+        push_key(SDLK_z, KMOD_LCTRL);
+        push_text("aäß§°");
+        while (con::keypressed()) out << int{con::readkey()} << " ";
+        out << std::endl;
+    }, false);
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    EXPECT_EQ(result.file("report.txt"), "1 12 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
 }
 
 // CPU seconds (user + system) the process has used so far.

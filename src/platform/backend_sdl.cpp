@@ -105,9 +105,11 @@ public:
     ~SdlBackend() override { shutdown(); }
 
     void pump(bool idle) override {
+        input_arrived_ = false;
         handle_events();
-        if (player_) player_->deliver(now_ms(), idle);
-        if (!idle) {
+        if (player_ && player_->deliver(now_ms(), idle && !input_arrived_)) input_arrived_ = true;
+        // Input that came just now is there for the program: no sleep.
+        if (!idle || input_arrived_) {
             refresh_when_due();
             return;
         }
@@ -188,8 +190,12 @@ private:
         case SDL_QUIT: pc::exit(0);
         case SDL_TEXTINPUT:
             for (char ch : cp437::from_utf8(event.text.text)) kbd::push(static_cast<std::uint8_t>(ch));
+            input_arrived_ = true;
             break;
-        case SDL_KEYDOWN: key_down(event.key.keysym); break;
+        case SDL_KEYDOWN:
+            key_down(event.key.keysym);
+            input_arrived_ = true;
+            break;
         case SDL_MOUSEMOTION: move_pointer(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -198,6 +204,7 @@ private:
                                 : event.button.button == SDL_BUTTON_RIGHT ? 1
                                                                           : 2,
                                 event.type == SDL_MOUSEBUTTONDOWN);
+            input_arrived_ = true;
             break;
         case SDL_WINDOWEVENT: force_refresh_ = true; break;
         default: break;
@@ -373,6 +380,7 @@ private:
     bool fullscreen_ = false;
     bool force_refresh_ = true;
     bool picture_changed_ = true;  // drawn into since the last refresh
+    bool input_arrived_ = false;   // keys or buttons during this pump
     Looks looks_{};
     long long last_refresh_ = 0;
     Frame frame_, shown_;  // the picture now, and as the window shows it

@@ -123,13 +123,16 @@ void ScriptPlayer::run(const Command& command) {
     }
 }
 
-void ScriptPlayer::deliver(long long now_ms, bool idle) {
+bool ScriptPlayer::deliver(long long now_ms, bool idle) {
+    bool input = false;
     while (next_ < script_.commands.size() && script_.commands[next_].due_ms <= now_ms) {
         const Command& command = script_.commands[next_++];
         if (command.kind != Command::Snap) take_pending_snaps();
         run(command);
+        input = input || command.kind == Command::Keys || command.kind == Command::Click;
     }
     if (idle) take_pending_snaps();
+    return input;
 }
 
 }  // namespace pc

@@ -33,8 +33,9 @@ public:
 
     ScriptPlayer(Script script, Snap snap) : script_(std::move(script)), snap_(std::move(snap)) {}
 
-    // Delivers what is due at now_ms; snaps only when idle.
-    void deliver(long long now_ms, bool idle);
+    // Delivers what is due at now_ms; snaps only when idle. True when keys
+    // or clicks were delivered.
+    bool deliver(long long now_ms, bool idle);
     bool finished() const { return next_ == script_.commands.size() && pending_snaps_.empty(); }
     bool has_due_commands() const { return next_ < script_.commands.size(); }
     long long next_due() const;  // of the next command, or the end
