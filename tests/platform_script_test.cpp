@@ -54,6 +54,18 @@ TEST(Script, KeysArriveAsPcKeyCodes) {
     EXPECT_EQ(result.file("report.txt"), want);
 }
 
+TEST(Script, ReadlnEditsTheLine) {
+    auto result = run_in_child({"text abc", "key BACKSPACE", "key LEFT", "text defgh", "key RETURN"}, {}, [] {
+        con::clrscr();
+        con::write("Name: ");
+        std::string line = con::readln(5);  // at most 5 characters
+        report(line + " " + std::to_string(con::wherex()) + "," + std::to_string(con::wherey()));
+        pc::exit(pc::display().text[0][10].ch == 'f' && pc::display().text[0][11].ch == ' ' ? 0 : 1);
+    });
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "abdef 1,2\n");
+}
+
 TEST(Script, ScriptUsedUpEndsWithSnapshotAndStatus3AfterTheExitChain) {
     auto result = run_in_child({"wait 500", "text hi"}, {}, [] {
         pc::add_exit_handler([] { report("first added"); });

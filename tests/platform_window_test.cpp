@@ -142,6 +142,20 @@ TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
     EXPECT_EQ(result.file("report.txt"), "1 12 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
 }
 
+TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
+        pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt") << "exit chain\n"; });
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        con::readkey();
+        pc::exit(5);  // not reached
+    }, false);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.file("report.txt"), "exit chain\n");
+}
+
 // CPU seconds (user + system) the process has used so far.
 double cpu_seconds(int pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
