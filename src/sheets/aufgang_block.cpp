@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "sheets/blatt_text.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -15,14 +16,14 @@ namespace {
 std::string uhrzeit(int stunde, int minute) { return fmt_int(stunde, 2) + "." + fmt_int(minute, 2); }
 
 void azimut(int spalte, int zeile, real grad) {
-    BLATT_TEXT(spalte, zeile, "in");
+    TEXT_AN(spalte, zeile, "in");
     con::write(fmt_real(grad, 4, 0));
     con::write("°"_cp);
 }
 
 void beobachtungsort() {
     const Zustand& z = ZUSTAND;
-    BLATT_TEXT(5, 5, "BEOBACHTUNGS-ORT :   Breite = ");
+    TEXT_AN(5, 5, "BEOBACHTUNGS-ORT :   Breite = ");
     con::write(fmt_real(std::fabs(z.BREITE), 5, 2) + (z.BREITE < 0 ? " S" : " N"));
     con::write("    Länge = "_cp);
     con::write(fmt_real(std::fabs(z.LAENGE), 5, 2) + (z.LAENGE < 0 ? " E  " : " W  ") + "  " + z.ORT_NAME);
@@ -31,7 +32,7 @@ void beobachtungsort() {
 // Times at a named site are its zone time; summer time is not applied.
 void zonenzeit_hinweis() {
     if (ZUSTAND.ORT_NAME == " ") return;
-    BLATT_TEXT(3, 25, "Angaben in ");
+    TEXT_AN(3, 25, "Angaben in ");
     con::textcolor(15);
     con::write("Zonen-Zeit");
     con::textcolor(14);
@@ -60,13 +61,13 @@ void AUFGANG_BLOCK() {
     const bool mond = ZUSTAND.PHASEN_DATUM_GESETZT;
     const AufgangDaten a = AUFGANG_UNTERGANG();
     const int b = mond ? 17 : 16;
-    BLATT_TEXT(4, b, "Aufgang  um  " + uhrzeit(a.aufgang_stunde, a.aufgang_minute) + " h");
+    TEXT_AN(4, b, "Aufgang  um  " + uhrzeit(a.aufgang_stunde, a.aufgang_minute) + " h");
     azimut(28, b, a.aufgang_azimut);
-    BLATT_TEXT(4, b + 1, "Kulmination  " + uhrzeit(a.kulmination_stunde, a.kulmination_minute) + " h");
-    BLATT_TEXT(4, b + 2, "Untergang    " + uhrzeit(a.untergang_stunde, a.untergang_minute) + " h");
+    TEXT_AN(4, b + 1, "Kulmination  " + uhrzeit(a.kulmination_stunde, a.kulmination_minute) + " h");
+    TEXT_AN(4, b + 2, "Untergang    " + uhrzeit(a.untergang_stunde, a.untergang_minute) + " h");
     azimut(28, b + 2, a.untergang_azimut);
     if (!mond)
-        BLATT_TEXT(4, b + 4,
+        TEXT_AN(4, b + 4,
                    "Ueber Horizont  " + fmt_int(a.ueber_horizont_stunden, 5) + ":" + fmt_int(a.ueber_horizont_minuten, 2) + "   H:M ");
     beobachtungsort();
     zonenzeit_hinweis();
@@ -76,17 +77,17 @@ void AUFGANG_BLOCK() {
 void HORIZONT_BLOCK() {
     const AzimutHoehe h = AZIMUT_HOEHE();
     if (ZUSTAND.PHASEN_DATUM_GESETZT) {
-        BLATT_TEXT(4, 15, "Azimut  " + fmt_real(h.azimut, 5, 1));
+        TEXT_AN(4, 15, "Azimut  " + fmt_real(h.azimut, 5, 1));
         con::write("°"_cp);
-        BLATT_TEXT(22, 15, "Höhe  "_cp);
+        TEXT_AN(22, 15, "Höhe  "_cp);
         con::write(fmt_real(h.hoehe, 5, 1));
         con::write("°"_cp);
     } else {
-        BLATT_TEXT(6, 13, "Azimut    " + fmt_real(h.azimut, 7, 1) + "  Grad");
-        BLATT_TEXT(6, 14, "Höhe       "_cp);
+        TEXT_AN(6, 13, "Azimut    " + fmt_real(h.azimut, 7, 1) + "  Grad");
+        TEXT_AN(6, 14, "Höhe       "_cp);
         con::write(fmt_real(h.hoehe, 7, 1) + "  Grad");
     }
-    BLATT_TEXT(4, 21, "Kulminations-Höhe = "_cp);
+    TEXT_AN(4, 21, "Kulminations-Höhe = "_cp);
     con::write(fmt_real(GRADMINUTEN_AUS_GRAD(h.kulminations_hoehe), 5, 2));
     con::write(" ° "_cp);
 }

@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/number_text.h"
-
-void BLATT_TEXT(int spalte, int zeile, std::string_view text) {
-    con::gotoxy(spalte, zeile);
-    con::write(text);
-}
+#include "shell/bildschirm.h"
+#include "shell/zustand.h"
 
 void BLATT_FARBE(int vordergrund, int hintergrund) {
     con::textcolor(vordergrund);
@@ -27,6 +25,23 @@ GradMinuten DEKLINATION_TEILE(real deklination) {
 std::string GRAD_TEXT(const GradMinuten& teile, real deklination) {
     if (deklination < 0 && teile.grad == 0) return " -0";
     return fmt_real(teile.grad, 3, 0);
+}
+
+void KOORDINATEN_ZEILEN(int spalte, int zeile, int k, bool ganze_minuten, std::string_view ende) {
+    const real alpha = ZUSTAND.REKTASZENSION[k];
+    const real stunden = int_r(alpha);
+    const real minuten = 60 * (alpha - stunden);
+    TEXT_AN(spalte, zeile, " Rektaszension  ");
+    con::write(fmt_real(stunden, 3, 0) + " H " + fmt_real(ganze_minuten ? round_even_r(minuten) : minuten, 5, 1) +
+               " Min ");
+
+    const real delta = ZUSTAND.DEKLINATION[k];
+    const GradMinuten d = DEKLINATION_TEILE(delta);
+    TEXT_AN(spalte, zeile + 1, " Deklination    ");
+    con::write(GRAD_TEXT(d, delta));
+    con::write(" ° "_cp);
+    con::write(fmt_real(d.minuten, 5, 1));
+    con::write(ende);
 }
 
 real EKL_LAENGE_GRAD(real laenge) {

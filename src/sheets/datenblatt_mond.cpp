@@ -2,31 +2,17 @@
 
 #include "ecliptic/objekt_zeigen.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "sheets/aufgang_block.h"
 #include "sheets/blatt_text.h"
 #include "sheets/datums_panel.h"
 #include "sheets/mondphasen_liste.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 namespace {
 
 constexpr int kMond = 10;
-
-void koordinaten() {
-    const real alpha = ZUSTAND.REKTASZENSION[kMond];
-    const real stunden = int_r(alpha);
-    BLATT_TEXT(3, 12, " Rektaszension  ");
-    con::write(fmt_real(stunden, 3, 0) + " H " + fmt_real(round_even_r(60 * (alpha - stunden)), 5, 1) + " Min ");
-
-    const real delta = ZUSTAND.DEKLINATION[kMond];
-    const GradMinuten d = DEKLINATION_TEILE(delta);
-    BLATT_TEXT(3, 13, " Deklination    ");
-    con::write(GRAD_TEXT(d, delta));
-    con::write(" ° "_cp);
-    con::write(fmt_real(d.minuten, 5, 1) + " Min ");
-}
 
 void daten() {
     struct Datenzeile {
@@ -42,7 +28,7 @@ void daten() {
     };
     int zeile = 12;
     for (const Datenzeile& z : zeilen) {
-        BLATT_TEXT(40, zeile++, z.name);
+        TEXT_AN(40, zeile++, z.name);
         con::write(fmt_real(z.wert, 6, z.stellen) + z.einheit);
     }
 }
@@ -61,7 +47,7 @@ void DATENBLATT_MOND() {
     con::write("        K O O R D I N A T E N   U N D   D A T E N  ");
 
     BLATT_FARBE(0, 15);
-    koordinaten();
+    KOORDINATEN_ZEILEN(3, 12, kMond, true, " Min ");
     BLATT_FARBE(14, ZUSTAND.HINTERGRUND);
     daten();
 

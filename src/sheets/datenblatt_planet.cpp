@@ -8,6 +8,7 @@
 #include "sheets/blatt_text.h"
 #include "sheets/datums_panel.h"
 #include "sheets/sperrschrift.h"
+#include "shell/bildschirm.h"
 #include "shell/koerper_namen.h"
 #include "shell/zustand.h"
 
@@ -23,20 +24,6 @@ struct Datenzeile {
     std::string_view einheit;
 };
 
-void koordinaten(int k) {
-    const real alpha = ZUSTAND.REKTASZENSION[k];
-    const real stunden = int_r(alpha);
-    BLATT_TEXT(42, 13, " Rektaszension  ");
-    con::write(fmt_real(stunden, 3, 0) + " H " + fmt_real(60 * (alpha - stunden), 5, 1) + " Min ");
-
-    const real delta = ZUSTAND.DEKLINATION[k];
-    const GradMinuten d = DEKLINATION_TEILE(delta);
-    BLATT_TEXT(42, 14, " Deklination    ");
-    con::write(GRAD_TEXT(d, delta));
-    con::write(" ° "_cp);
-    con::write(fmt_real(d.minuten, 5, 1) + " `   ");
-}
-
 void daten(int k) {
     const Datenzeile zeilen[] = {
         {"Ekl. Länge     "_cp, EKL_LAENGE_GRAD(ZUSTAND.EKL_LAENGE[k]), 7, 3, "    Grad"},
@@ -49,7 +36,7 @@ void daten(int k) {
     };
     int zeile = 16;
     for (const Datenzeile& z : zeilen) {
-        BLATT_TEXT(43, zeile++, z.name);
+        TEXT_AN(43, zeile++, z.name);
         con::write(fmt_real(z.wert, z.breite, z.stellen));
         con::write(z.einheit);
     }
@@ -74,15 +61,15 @@ void DATENBLATT_PLANET() {
     SPERRSCHRIFT_BILDEN();
     con::write("  " + SPERRSCHRIFT + "  ");
     BLATT_FARBE(15, ZUSTAND.HINTERGRUND);
-    BLATT_TEXT(32, 2, "K O O R D I N A T E N   U N D   D A T E N ");
+    TEXT_AN(32, 2, "K O O R D I N A T E N   U N D   D A T E N ");
 
     BLATT_FARBE(0, 15);
-    koordinaten(k);
+    KOORDINATEN_ZEILEN(42, 13, k, false, " `   ");
     BLATT_FARBE(14, ZUSTAND.HINTERGRUND);
     daten(k);
 
     AUFGANG_BLOCK();
     HORIZONT_BLOCK();
-    if (ungenau(k)) BLATT_TEXT(28, 25, "  Koordinaten vor 1900 und nach 2040 ungenau !   ");
+    if (ungenau(k)) TEXT_AN(28, 25, "  Koordinaten vor 1900 und nach 2040 ungenau !   ");
     OBJEKT_ZEIGEN();
 }

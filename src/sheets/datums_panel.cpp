@@ -11,11 +11,6 @@
 
 namespace {
 
-void schreibe(int spalte, int zeile, std::string_view text) {
-    con::gotoxy(spalte, zeile);
-    con::write(text);
-}
-
 // The 25 frame rows: top rule, one empty row, a rule, seven empty rows, the
 // rule that opens the divider at column 36, twelve divided rows, the rule
 // that closes it, the credit line.
@@ -24,18 +19,8 @@ void rahmen() {
     const RahmenSatz& satz = RAHMEN_SATZ();
     if (farbe) ZUSTAND.TEXTFARBE = 9;
     con::textcolor(farbe ? 9 : 15);
-    int zeile = 1;
-    auto zeilen = [&zeile](const std::string& text, int anzahl) {
-        for (int i = 0; i < anzahl; ++i) schreibe(1, zeile++, text);
-    };
-    zeilen(satz.oben, 1);
-    zeilen(satz.leer, 1);
-    zeilen(satz.trenner, 1);
-    zeilen(satz.leer, 7);
-    zeilen(satz.teiler_auf, 1);
-    zeilen(satz.geteilt, 12);
-    zeilen(satz.teiler_zu, 1);
-    zeilen(KENNZEILE_TEXT, 1);
+    RAHMEN_SCHREIBEN({{satz.oben, 1}, {satz.leer, 1}, {satz.trenner, 1}, {satz.leer, 7}, {satz.teiler_auf, 1},
+                      {satz.geteilt, 12}, {satz.teiler_zu, 1}, {KENNZEILE_TEXT, 1}});
 }
 
 }  // namespace
@@ -54,7 +39,7 @@ void DATUMS_PANEL() {
     con::textcolor(farbe);
     ZUSTAND.PHASEN_DATUM_GESETZT = false;
 
-    schreibe(44, 7, "Julianisches Datum =   ");
+    TEXT_AN(44, 7, "Julianisches Datum =   ");
     con::write_real(ZUSTAND.JUL_DATUM, 7, 2);
 
     con::gotoxy(5, 7);
@@ -68,22 +53,22 @@ void DATUMS_PANEL() {
     con::write("  ");
     con::write(AERA_NAMEN[ZUSTAND.AERA]);
 
-    schreibe(5, 9, "Uhrzeit   =       ");
+    TEXT_AN(5, 9, "Uhrzeit   =       ");
     con::write_real(int_r(ZUSTAND.ZEIT), 2, 0);
     con::write(MINUTEN_TEXT(100 * (ZUSTAND.ZEIT - int_r(ZUSTAND.ZEIT))));
     con::write(" Uhr");
 
-    schreibe(5, 10, "Orts-Zeit =       ");
+    TEXT_AN(5, 10, "Orts-Zeit =       ");
     con::write_int(ZUSTAND.ORTSZEIT_STUNDE, 2);
     con::write(MINUTEN_TEXT(ZUSTAND.ORTSZEIT_MINUTE));
     con::write(" Uhr");
 
-    schreibe(44, 10, "Stern-Zeit =     ");
+    TEXT_AN(44, 10, "Stern-Zeit =     ");
     con::write_int(ZUSTAND.STERNZEIT_STUNDE, 3);
     con::write(MINUTEN_TEXT(ZUSTAND.STERNZEIT_MINUTE));
     con::write(" Uhr");
 
-    schreibe(44, 9, "UTC        =     ");
+    TEXT_AN(44, 9, "UTC        =     ");
     con::write_real(int_r(ZUSTAND.WELTZEIT_ANZEIGE), 3, 0);
     con::write(MINUTEN_TEXT(100 * frac(ZUSTAND.WELTZEIT_ANZEIGE)));
     con::write(" Uhr");

@@ -3,14 +3,14 @@
 #include "astro/mondphasen.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
-#include "sheets/blatt_text.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 void MONDPHASEN_LISTE() {
     const std::array<Mondphase, 7> phasen = MONDPHASEN_BERECHNEN();
     int zeile = 17;
     for (const Mondphase& p : phasen) {
-        BLATT_TEXT(40, zeile++, MONDPHASEN_TEXTE[static_cast<std::size_t>(p.art)]);
+        TEXT_AN(40, zeile++, MONDPHASEN_TEXTE[static_cast<std::size_t>(p.art)]);
         con::write(fmt_int(p.tag, 2) + "." + fmt_int(p.monat, 2) + "." + fmt_int(p.jahr, 5) + "   " +
                    fmt_int(p.stunde, 2) + "." + fmt_int(p.minute, 2) + "  h");
         if (p.finsternis) {

@@ -68,12 +68,12 @@ RahmenSatz monosatz() {
     return s;
 }
 
-void schreibe(int spalte, int zeile_nr, std::string_view text) {
+}  // namespace
+
+void TEXT_AN(int spalte, int zeile_nr, std::string_view text) {
     con::gotoxy(spalte, zeile_nr);
     con::write(text);
 }
-
-}  // namespace
 
 void TEXT_MODUS() {
     gr::restorecrtmode();
@@ -104,7 +104,7 @@ const RahmenSatz& RAHMEN_SATZ() { return ZUSTAND.MONITOR_ART == "Color" ? RAHMEN
 void RAHMEN_SCHREIBEN(std::initializer_list<RahmenLauf> laeufe) {
     int zeile_nr = 1;
     for (const RahmenLauf& lauf : laeufe)
-        for (int i = 0; i < lauf.anzahl; ++i) schreibe(1, zeile_nr++, lauf.zeile);
+        for (int i = 0; i < lauf.anzahl; ++i) TEXT_AN(1, zeile_nr++, lauf.zeile);
 }
 
 void BILDSCHIRM_RAHMEN() {
@@ -116,11 +116,11 @@ void BILDSCHIRM_RAHMEN() {
                       {s.unten, 1}});
 
     con::textcolor(11);
-    for (int z = 2; z <= 4; ++z) schreibe(3, z, std::string(76, static_cast<char>(kSchattierung)));
+    for (int z = 2; z <= 4; ++z) TEXT_AN(3, z, std::string(76, static_cast<char>(kSchattierung)));
     con::textcolor(15);
     con::textbackground(ZUSTAND.HINTERGRUND);
-    schreibe(10, 3, "       Z E N I T H O V A R   5.0       ");
-    schreibe(55, 3, " Linux-Fassung 2026 ");
+    TEXT_AN(10, 3, "       Z E N I T H O V A R   5.0       ");
+    TEXT_AN(55, 3, " Linux-Fassung 2026 ");
 
     ZUSTAND.TEXTFARBE = 14;
     con::textcolor(14);

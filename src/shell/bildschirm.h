@@ -3,6 +3,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Back to text mode (which clears the text screen); GRAFIK_AKTIV := false.
 void TEXT_MODUS();
@@ -13,6 +14,9 @@ void GRAFIK_MODUS_SETZEN();
 void CURSOR_MERKEN();
 void CURSOR_AUS();
 void CURSOR_EIN();
+
+// Text at (column, row) in the current colours.
+void TEXT_AN(int spalte, int zeile, std::string_view text);
 
 // Discards every waiting keystroke (BIOS buffer head := tail).
 void TASTATUR_LEEREN();

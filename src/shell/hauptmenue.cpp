@@ -23,11 +23,6 @@ namespace {
 constexpr unsigned char kEsc = 27;
 constexpr unsigned char kKeineTaste = 252;  // a value no key produces
 
-void schreibe(int spalte, int zeile, std::string_view text) {
-    con::gotoxy(spalte, zeile);
-    con::write(text);
-}
-
 void farbe(int f) { con::textcolor(f); }
 
 bool enthaelt(std::string_view tasten, unsigned char t) {
@@ -109,37 +104,37 @@ void MENUE_ZEIGEN() {
     ZEITPUNKT_ZEILE();
 
     farbe(15);
-    schreibe(6, 7, "Datenblatt für :"_cp);
+    TEXT_AN(6, 7, "Datenblatt für :"_cp);
     farbe(14);
     for (int k = 1; k <= 9; ++k) {
         con::gotoxy(2, 8 + k);
         con::write(std::string(4, ' ') + KOERPER_NAMEN[k] + "       =      " + fmt_int(k, 2));
     }
-    schreibe(6, 18, "Mond             =       M");
-    schreibe(6, 19, "Ausgewählte Sterne   =   A"_cp);
+    TEXT_AN(6, 18, "Mond             =       M");
+    TEXT_AN(6, 19, "Ausgewählte Sterne   =   A"_cp);
     farbe(15);
-    schreibe(41, 7, "Graphische Darstellungen  :");
+    TEXT_AN(41, 7, "Graphische Darstellungen  :");
     farbe(14);
-    schreibe(41, 9, "Stellung der Planeten     =    S");
-    schreibe(41, 10, "Bahn der Jupiter-Monde    =    J");
-    schreibe(41, 11, "Grafik der Ekliptik       =    E");
-    schreibe(41, 12, "Astronomischer Kalender   =    K");
-    schreibe(41, 13, "Planetarium               =    P");
+    TEXT_AN(41, 9, "Stellung der Planeten     =    S");
+    TEXT_AN(41, 10, "Bahn der Jupiter-Monde    =    J");
+    TEXT_AN(41, 11, "Grafik der Ekliptik       =    E");
+    TEXT_AN(41, 12, "Astronomischer Kalender   =    K");
+    TEXT_AN(41, 13, "Planetarium               =    P");
     farbe(11);
-    schreibe(41, 15, "Farbe an/aus              =    F");
+    TEXT_AN(41, 15, "Farbe an/aus              =    F");
     farbe(15);
     if (z.FARBE_AN)
-        schreibe(47, 15, "an");
+        TEXT_AN(47, 15, "an");
     else
-        schreibe(50, 15, "aus");
+        TEXT_AN(50, 15, "aus");
     farbe(11);
-    schreibe(41, 16, "Neues Datum, neuer Ort    =    N");
-    schreibe(41, 17, "Ende                      =    Q");
+    TEXT_AN(41, 16, "Neues Datum, neuer Ort    =    N");
+    TEXT_AN(41, 17, "Ende                      =    Q");
     z.TEXTFARBE = 15;
     farbe(15);
-    schreibe(41, 19, "Ihre Auswahl       :         [   ]   ");
+    TEXT_AN(41, 19, "Ihre Auswahl       :         [   ]   ");
     farbe(12 + con::BLINK);
-    schreibe(70, 19, "[   ]   ");
+    TEXT_AN(70, 19, "[   ]   ");
     farbe(z.TEXTFARBE);
 }
 
@@ -171,16 +166,16 @@ void HAUPTMENUE() {
 void BEENDEN_FRAGE() {
     const std::string doppelt(35, "═"_cp[0]);
     con::textbackground(12);
-    schreibe(25, 12, std::string(" ╔"_cp) + doppelt + std::string("╗ "_cp));
-    schreibe(25, 13, " ║"_cp);
+    TEXT_AN(25, 12, std::string(" ╔"_cp) + doppelt + std::string("╗ "_cp));
+    TEXT_AN(25, 13, " ║"_cp);
     con::write("    Wirklich beenden  J / N  ?     ");
     farbe(15);
     con::write("║ "_cp);
     SCHATTEN(15);
-    schreibe(25, 14, std::string(" ╚"_cp) + doppelt + std::string("╝ "_cp));
+    TEXT_AN(25, 14, std::string(" ╚"_cp) + doppelt + std::string("╝ "_cp));
     SCHATTEN(15);
     con::textbackground(0);
-    schreibe(27, 15, std::string(39, ' '));
+    TEXT_AN(27, 15, std::string(39, ' '));
     con::textbackground(ZUSTAND.HINTERGRUND);
     con::gotoxy(57, 13);
     ZUSTAND.TEXTFARBE = 14;

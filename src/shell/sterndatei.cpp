@@ -18,24 +18,19 @@ bool sterndatei_lesbar() {
     return !pfad.empty() && std::ifstream(pfad, std::ios::binary).is_open();
 }
 
-void schreibe(int spalte, int zeile, std::string_view text) {
-    con::gotoxy(spalte, zeile);
-    con::write(text);
-}
-
 void meldung() {
     con::textcolor(14);
-    schreibe(10, 6, "Die Datei Sterne.dat wurde nicht gefunden."_cp);
-    schreibe(5, 8, "Wenn Sie den ZENITHOVAR von einem Disketten-Laufwerk gestartet"_cp);
-    schreibe(5, 9, "haben, legen Sie jetzt bitte die Daten-Diskette in dieses Lauf-"_cp);
-    schreibe(5, 10, "werk und drücken danach <RETURN> !"_cp);
-    schreibe(5, 12, "Wenn Sie mit einer Festplatte arbeiten, sorgen Sie bitte dafür,"_cp);
-    schreibe(5, 13, "daß sich die Dateien ZV.EXE und STERNE.DAT zusammen im aktuellen"_cp);
-    schreibe(5, 14, "Verzeichnis befinden. In diesem Fall beenden Sie das Programm"_cp);
-    schreibe(5, 15, "jetzt, kopieren die beiden Dateien in ein Unterverzeichnis Ihrer"_cp);
-    schreibe(5, 16, "Festplatte und starten dann den ZENITHOVAR neu !"_cp);
+    TEXT_AN(10, 6, "Die Datei Sterne.dat wurde nicht gefunden."_cp);
+    TEXT_AN(5, 8, "Wenn Sie den ZENITHOVAR von einem Disketten-Laufwerk gestartet"_cp);
+    TEXT_AN(5, 9, "haben, legen Sie jetzt bitte die Daten-Diskette in dieses Lauf-"_cp);
+    TEXT_AN(5, 10, "werk und drücken danach <RETURN> !"_cp);
+    TEXT_AN(5, 12, "Wenn Sie mit einer Festplatte arbeiten, sorgen Sie bitte dafür,"_cp);
+    TEXT_AN(5, 13, "daß sich die Dateien ZV.EXE und STERNE.DAT zusammen im aktuellen"_cp);
+    TEXT_AN(5, 14, "Verzeichnis befinden. In diesem Fall beenden Sie das Programm"_cp);
+    TEXT_AN(5, 15, "jetzt, kopieren die beiden Dateien in ein Unterverzeichnis Ihrer"_cp);
+    TEXT_AN(5, 16, "Festplatte und starten dann den ZENITHOVAR neu !"_cp);
     con::textcolor(15);
-    schreibe(5, 22, "Weiter = <RETURN>                         Beenden = \"Q\""_cp);
+    TEXT_AN(5, 22, "Weiter = <RETURN>                         Beenden = \"Q\""_cp);
 }
 
 }  // namespace
