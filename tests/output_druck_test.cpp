@@ -415,6 +415,8 @@ TEST(DruckAusgabe, DotMatrixPrintCarriesTheScreen) {
         {"Nadel24", "key k", "\x1b" "3\x18", 2.0L, 24, 2, 54},
         {"Nadel_9", "key n", "\x1b" "3\x13", 1.0L, 8, 1, 80},
         {"Nadel_9", "key k", "\x1b" "3\x15", 1.0L, 8, 1, 80},
+        {"Nadel24", "key g", "\x1b" "3\x18", 3.0L, 24, 4, 107},  // Gross: ESC 3 24, whatever is configured
+        {"Nadel_9", "key g", "\x1b" "3\x13", 1.0L, 8, 2, 160},   // Gross: the configured spacing, 2 pins a pixel
     };
     int xasp = 0, yasp = 0;
     gr::getaspectratio(xasp, yasp);

@@ -94,6 +94,43 @@ TEST(JupiterBild, TracksDayLinesAndPanelForTheMonth) {
     }
 }
 
+// Pixels of one colour in the 8-pixel text row centred on y, across the panel.
+int farb_pixel(const zvtest::Snapshot& s, int y, std::uint32_t farbe, int x1 = 346, int x2 = 634) {
+    int n = 0;
+    for (int yy = y - 4; yy <= y + 3; ++yy)
+        for (int x = x1; x <= x2; ++x) n += s.pixel(x, yy) == farbe;
+    return n;
+}
+
+TEST(JupiterBild, PanelTextsInTheTrackColours) {
+    const auto r = zvtest::run(jupiter_sitzung({"snap bild"}));
+    const zvtest::Snapshot& s = r.snap("bild");
+    const int zeilen[4][3] = {{106, 126, 141}, {165, 185, 200}, {224, 244, 259}, {283, 303, 318}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::uint32_t eigene = pc::ega_rgb(pc::kDefaultPalette[JUPITER_MONDE[i].farbe]);
+        for (int y : zeilen[i]) {
+            SCOPED_TRACE("moon " + std::to_string(i + 1) + ", y " + std::to_string(y));
+            EXPECT_GT(farb_pixel(s, y, eigene), 60);
+            for (std::size_t j = 0; j < 4; ++j) {
+                if (j == i) continue;
+                EXPECT_EQ(farb_pixel(s, y, pc::ega_rgb(pc::kDefaultPalette[JUPITER_MONDE[j].farbe])), 0) << j;
+            }
+        }
+    }
+    // The legend: key names white, brackets and the rest cyan. Its text
+    // starts at 490 - 144; character c covers 8 columns from 346 + 8c.
+    const std::uint32_t weiss = 0xFFFFFF, cyan = pc::ega_rgb(pc::kDefaultPalette[11]);
+    auto zeichen = [&](int c, std::uint32_t farbe) { return farb_pixel(s, 340, farbe, 346 + 8 * c, 353 + 8 * c); };
+    for (int c : {3, 20, 21, 22, 23, 24}) {  // "P", "Taste"
+        EXPECT_GT(zeichen(c, weiss), 4) << c;
+        EXPECT_EQ(zeichen(c, cyan), 0) << c;
+    }
+    for (int c : {2, 4, 6, 8, 19, 25, 27, 29}) {  // "<", ">", "=", "D", "<", ">", "=", "E"
+        EXPECT_GT(zeichen(c, cyan), 4) << c;
+        EXPECT_EQ(zeichen(c, weiss), 0) << c;
+    }
+}
+
 TEST(JupiterBild, KeysAndClicks) {
     struct Fall {
         const char* name;
