@@ -87,11 +87,18 @@ public:
         // The picture is scaled here; the window system's own framebuffer
         // takes partial updates without a round trip through a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start the window system");
+        // Signals keep their usual meaning; only closing the window is a quit.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
+        // Without a desktop SDL falls back to an invisible screen; a program
+        // nobody can see would wait for ever.
+        std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER"))
+            fail("keine grafische Oberfläche (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt)");
         std::string name(title);
         window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                    kWindowHeight, SDL_WINDOW_RESIZABLE);
-        if (!window_) fail("cannot open a window");
+        if (!window_) fail(SDL_GetError());
         SDL_SetWindowMinimumSize(window_, kWidth / 2, kHeight / 2);
         SDL_StartTextInput();
         if (!options.script.empty()) {
@@ -160,8 +167,8 @@ public:
     }
 
 private:
-    [[noreturn]] static void fail(const char* what) {
-        std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+    [[noreturn]] static void fail(const char* why) {
+        std::fprintf(stderr, "Das Fenster kann nicht geöffnet werden: %s\n", why);
         std::exit(1);
     }
 
