@@ -156,6 +156,23 @@ TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
     EXPECT_EQ(result.file("report.txt"), "exit chain\n");
 }
 
+TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    for (const char* audio : {"dummy", "no-such-driver"}) {
+        auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [audio] {
+            setenv("SDL_AUDIODRIVER", audio, 1);
+            con::sound(440);
+            con::delay(30);
+            con::nosound();
+        }, false);
+        EXPECT_EQ(result.exit_code, 0) << audio << ": " << result.stderr_text;
+        auto lines = zvtest::split_lines(result.file("tones.log"));
+        ASSERT_EQ(lines.size(), 2u) << audio;
+        EXPECT_EQ(lines[0].substr(lines[0].find(' ')), " 440");
+        EXPECT_EQ(lines[1].substr(lines[1].find(' ')), " 0");
+    }
+}
+
 // CPU seconds (user + system) the process has used so far.
 double cpu_seconds(int pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
