@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -18,18 +19,21 @@ namespace {
 constexpr unsigned char kReturn = 13;
 constexpr char kGlocke = '\a';
 
-void schreiben(int spalte, int zeile, std::string_view text) {
-    con::gotoxy(spalte, zeile);
-    con::write(text);
-}
+void leeren(int spalte, int zeile, int anzahl) { TEXT_AN(spalte, zeile, UNISTR(anzahl, ' ')); }
 
-void leeren(int spalte, int zeile, int anzahl) { schreiben(spalte, zeile, UNISTR(anzahl, ' ')); }
+// A refusal: the bell and the message in rows 15 and 16 of the right pane.
+void meldung(std::string_view zeile15, std::string_view zeile16 = {}) {
+    con::gotoxy(41, 15);
+    con::write(kGlocke);
+    con::write(zeile15);
+    if (!zeile16.empty()) TEXT_AN(41, 16, zeile16);
+}
 
 // An integer box with its label.
 std::int16_t ganzzahl_fragen(int zeile, std::string_view text, int feld_spalte, const std::string& vorgabe,
                              const char* kasten) {
     Zustand& z = ZUSTAND;
-    schreiben(4, zeile, text);
+    TEXT_AN(4, zeile, text);
     con::gotoxy(feld_spalte, zeile);
     z.UEBERGABE_ZAHL_STRING = vorgabe;
     z.EINGABE_KASTEN = kasten;
@@ -39,22 +43,16 @@ std::int16_t ganzzahl_fragen(int zeile, std::string_view text, int feld_spalte, 
 
 void jahr_fragen() {
     Zustand& z = ZUSTAND;
-    schreiben(41, 10, "Jahr zwischen -4713 und 30000");
+    TEXT_AN(41, 10, "Jahr zwischen -4713 und 30000");
     bool gueltig = false;
     while (!gueltig) {
         z.JAHR = ganzzahl_fragen(9, "Jahr                       ", 21, fmt_int(z.JAHR), "  [      ]   ");
         leeren(41, 15, 33);
         gueltig = z.JAHR >= -4713 && z.JAHR <= 30000 && z.JAHR != 0;
-        if (z.JAHR < -4713 || z.JAHR > 30000) {
-            con::gotoxy(41, 15);
-            con::write(kGlocke);
-            con::write("Die Eingabe liegt nicht im ");
-            schreiben(41, 16, "Berechnungsbereich !");
-        } else if (z.JAHR == 0) {
-            con::gotoxy(41, 15);
-            con::write(kGlocke);
-            con::write("Das Jahr Null gab es nicht ");
-        }
+        if (z.JAHR < -4713 || z.JAHR > 30000)
+            meldung("Die Eingabe liegt nicht im ", "Berechnungsbereich !");
+        else if (z.JAHR == 0)
+            meldung("Das Jahr Null gab es nicht ");
     }
     leeren(41, 16, 33);
     z.JAHR_ANZEIGE = z.JAHR;
@@ -62,7 +60,7 @@ void jahr_fragen() {
 
 void monat_fragen() {
     Zustand& z = ZUSTAND;
-    schreiben(41, 10, "Eingabe 1 bis 12             ");
+    TEXT_AN(41, 10, "Eingabe 1 bis 12             ");
     do {
         z.MONAT = ganzzahl_fragen(11, "Monat                     ", 24, fmt_int(z.MONAT), "  [   ]   ");
     } while (z.MONAT < 1 || z.MONAT > 12);
@@ -73,7 +71,7 @@ void monat_fragen() {
 
 void tag_fragen() {
     Zustand& z = ZUSTAND;
-    schreiben(41, 10, "Eingabe 1 bis 28,29,30 oder 31");
+    TEXT_AN(41, 10, "Eingabe 1 bis 28,29,30 oder 31");
     leeren(40, 12, 36);
     bool gueltig = false;
     while (!gueltig) {
@@ -85,20 +83,15 @@ void tag_fragen() {
         z.TAG = tag;
         z.TAG_EINGABE = tag;
         gueltig = !KALENDERLUECKE(z.JAHR, z.MONAT, tag);
-        if (!gueltig) {
-            con::gotoxy(41, 15);
-            con::write(kGlocke);
-            con::write("Die Tage vom 5.10. - 14.10.1582");
-            schreiben(41, 16, " gab es nicht!");
-        }
+        if (!gueltig) meldung("Die Tage vom 5.10. - 14.10.1582", " gab es nicht!");
     }
 }
 
 void zeit_fragen() {
     Zustand& z = ZUSTAND;
-    schreiben(41, 10, "Eingabe z.B. 15.30 für 1/2 Vier"_cp);
+    TEXT_AN(41, 10, "Eingabe z.B. 15.30 für 1/2 Vier"_cp);
     do {
-        schreiben(4, 14, "Zeit hh.mm                 ");
+        TEXT_AN(4, 14, "Zeit hh.mm                 ");
         con::gotoxy(22, 14);
         z.UEBERGABE_ZAHL_STRING = fmt_real(z.ZEIT, 5, 2);
         z.EINGABE_KASTEN = "  [     ]   ";
@@ -110,19 +103,19 @@ void zeit_fragen() {
 // "aus Liste wählen? J/N": J (or RETURN, or a click) for the list.
 bool aus_liste() {
     Zustand& z = ZUSTAND;
-    schreiben(41, 9, "Geographische Koordinaten");
-    schreiben(41, 10, "des Beobachtungsortes          ");
-    schreiben(41, 11, "selbst eingeben oder           ");
-    schreiben(41, 12, "aus Liste auswählen.           "_cp);
-    schreiben(4, 16, "Geographische Koordinaten");
-    schreiben(4, 17, "aus Liste wählen? J/N   "_cp);
+    TEXT_AN(41, 9, "Geographische Koordinaten");
+    TEXT_AN(41, 10, "des Beobachtungsortes          ");
+    TEXT_AN(41, 11, "selbst eingeben oder           ");
+    TEXT_AN(41, 12, "aus Liste auswählen.           "_cp);
+    TEXT_AN(4, 16, "Geographische Koordinaten");
+    TEXT_AN(4, 17, "aus Liste wählen? J/N   "_cp);
     con::textcolor(12 + con::BLINK);
     con::write("[  ]");
     con::textcolor(z.TEXTFARBE);
     z.ORT_NAME = " ";
     z.TASTE = ' ';
     do {
-        schreiben(29, 17, "J");
+        TEXT_AN(29, 17, "J");
         if (z.MAUS_DA) TASTE_ODER_KLICK();
         if (z.TASTE != kReturn) z.TASTE = UPCASE(con::readkey());
         if (z.TASTE == kReturn) z.TASTE = 'J';
@@ -134,16 +127,16 @@ bool aus_liste() {
 void ort_eingeben() {
     con::textcolor(14);
     leeren(4, 17, 31);
-    schreiben(41, 9, "Eingabe in Grad und Minuten -");
-    schreiben(41, 10, "Südliche Breite =  NEGATIV !   "_cp);
+    TEXT_AN(41, 9, "Eingabe in Grad und Minuten -");
+    TEXT_AN(41, 10, "Südliche Breite =  NEGATIV !   "_cp);
     leeren(41, 11, 31);
     leeren(41, 12, 31);
     BREITE_FRAGEN(4, 16, 22);
-    schreiben(41, 10, "Östliche Länge =  NEGATIV ! "_cp);
+    TEXT_AN(41, 10, "Östliche Länge =  NEGATIV ! "_cp);
     LAENGE_FRAGEN(4, 17, 22);
     leeren(41, 10, 27);
-    schreiben(41, 9, "Eingabe in ganzen Stunden !  ");
-    schreiben(41, 10, "z.B. Differenz MEZ zu UTC = 1");
+    TEXT_AN(41, 9, "Eingabe in ganzen Stunden !  ");
+    TEXT_AN(41, 10, "z.B. Differenz MEZ zu UTC = 1");
     ZONE_FRAGEN(4, 18, 24);
 }
 
@@ -154,7 +147,7 @@ bool KALENDERLUECKE(int jahr, int monat, int tag) { return jahr == 1582 && monat
 void EINGABE_ZEITPUNKT() {
     Zustand& z = ZUSTAND;
     con::textcolor(15);
-    schreiben(7, 7, "IHRE EINGABEN");
+    TEXT_AN(7, 7, "IHRE EINGABEN");
     con::textcolor(14);
     jahr_fragen();
     monat_fragen();

@@ -6,13 +6,13 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 namespace {
 
 void beschriften(int text_spalte, int zeile, std::string_view text, int feld_spalte) {
-    con::gotoxy(text_spalte, zeile);
-    con::write(text);
+    TEXT_AN(text_spalte, zeile, text);
     con::gotoxy(feld_spalte, zeile);
 }
 

@@ -35,17 +35,14 @@ void zeilen_schreiben(int von, int bis, int links) {
 
 void fusszeile_und_koepfe() {
     con::textcolor(7);
-    con::gotoxy(2, 25);
-    con::write("Bei Auswahl aus der Liste alle Angaben in ");
+    TEXT_AN(2, 25, "Bei Auswahl aus der Liste alle Angaben in ");
     con::textcolor(15);
     con::write("Zonenzeit ! ");
     ZUSTAND.TEXTFARBE = 7;
     con::textcolor(7);
     con::write("( nicht Sommerzeit o.ä.)"_cp);
-    con::gotoxy(4, 7);
-    con::write("Nr   Ort          Breite     Länge"_cp);
-    con::gotoxy(43, 7);
-    con::write("Nr   Ort          Breite    Länge"_cp);
+    TEXT_AN(4, 7, "Nr   Ort          Breite     Länge"_cp);
+    TEXT_AN(43, 7, "Nr   Ort          Breite    Länge"_cp);
 }
 
 // The number box of a page, asked until the number is allowed.
@@ -93,10 +90,8 @@ void seite_2() {
     ZUSTAND.TEXTFARBE = 14;
     con::textcolor(14);
     zeilen_schreiben(26, 48, 15);
-    con::gotoxy(43, 19);
-    con::write("\"0\" => eigene Daten eingeben");
-    con::gotoxy(43, 21);
-    con::write("Bitte wählen Sie !          "_cp);
+    TEXT_AN(43, 19, "\"0\" => eigene Daten eingeben");
+    TEXT_AN(43, 21, "Bitte wählen Sie !          "_cp);
     nummer_nehmen(nummer_fragen(66, 21, "10", "Stdt2", [](int n) { return n >= 0 && n <= 48; }));
 }
 
@@ -154,12 +149,9 @@ void ORTS_AUSWAHL() {
     fusszeile_und_koepfe();
     con::textcolor(14);
     zeilen_schreiben(1, 25, 15);
-    con::gotoxy(46, 19);
-    con::write("\"0\"  =>   Eigene Eingaben      ");
-    con::gotoxy(46, 20);
-    con::write("99   =>   Weitere Auswahl      ");
-    con::gotoxy(46, 22);
-    con::write("Bitte wählen Sie !          "_cp);
+    TEXT_AN(46, 19, "\"0\"  =>   Eigene Eingaben      ");
+    TEXT_AN(46, 20, "99   =>   Weitere Auswahl      ");
+    TEXT_AN(46, 22, "Bitte wählen Sie !          "_cp);
     const int n = nummer_fragen(69, 22, "1", "Stdt1", [](int n) { return (n >= 0 && n <= 25) || n == 99; });
     if (n == 99)
         seite_2();
@@ -177,22 +169,16 @@ void ORTS_EINGABE() {
     kasten_zeile(21, " ╚"_cp, UNISTR(38, '\xCD'), "╝ "_cp);
     z.TEXTFARBE = 0;
     con::textcolor(0);
-    con::gotoxy(14, 10);
-    con::write("Geographische Koordinaten :");
+    TEXT_AN(14, 10, "Geographische Koordinaten :");
     con::gotoxy(9, 22);
     con::write(UNISTR(42, '\xDB'));
-    con::gotoxy(14, 18);
-    con::write("Eingabe in Grad und Minuten -");
-    con::gotoxy(14, 19);
-    con::write("Südliche Breite =  NEGATIV !   "_cp);
+    TEXT_AN(14, 18, "Eingabe in Grad und Minuten -");
+    TEXT_AN(14, 19, "Südliche Breite =  NEGATIV !   "_cp);
     BREITE_FRAGEN(14, 12, 28);
-    con::gotoxy(14, 19);
-    con::write("Östliche Länge =  NEGATIV ! "_cp);
+    TEXT_AN(14, 19, "Östliche Länge =  NEGATIV ! "_cp);
     LAENGE_FRAGEN(14, 13, 28);
-    con::gotoxy(14, 18);
-    con::write("Eingabe in ganzen Stunden !  ");
-    con::gotoxy(14, 19);
-    con::write("z.B. Differenz MEZ zu UTC = 1");
+    TEXT_AN(14, 18, "Eingabe in ganzen Stunden !  ");
+    TEXT_AN(14, 19, "z.B. Differenz MEZ zu UTC = 1");
     ZONE_FRAGEN(14, 15, 29);
 }
 
@@ -202,32 +188,16 @@ void LISTEN_RAHMEN() {
     const bool farbe = z.MONITOR_ART == "Color";
     con::textcolor(farbe ? 9 : 15);
     const RahmenSatz& s = RAHMEN_SATZ();
-    int zeile = 1;
-    auto zeilen = [&zeile](const std::string& text, int anzahl) {
-        for (int i = 0; i < anzahl; ++i) {
-            con::gotoxy(1, zeile++);
-            con::write(text);
-        }
-    };
-    zeilen(s.oben, 1);
-    zeilen(s.leer, 3);
-    zeilen(s.liste_auf, 1);
-    zeilen(s.liste_geteilt, 18);
-    zeilen(s.liste_zu, 1);
+    RAHMEN_SCHREIBEN({{s.oben, 1}, {s.leer, 3}, {s.liste_auf, 1}, {s.liste_geteilt, 18}, {s.liste_zu, 1}});
     // Row 25 stops at column 79: a character in the last cell would scroll.
-    con::gotoxy(1, 25);
-    con::write(std::string_view(KENNZEILE_TEXT).substr(0, 79));
+    TEXT_AN(1, 25, std::string_view(KENNZEILE_TEXT).substr(0, 79));
     if (farbe) {
         con::textcolor(11);
-        for (int r = 2; r <= 4; ++r) {
-            con::gotoxy(3, r);
-            con::write(UNISTR(76, '\xB2'));
-        }
+        for (int r = 2; r <= 4; ++r) TEXT_AN(3, r, UNISTR(76, '\xB2'));
     }
     con::textcolor(15);
     con::textbackground(z.HINTERGRUND);
-    con::gotoxy(20, 3);
-    con::write("      Z E N I T H O V A R   5 . 0      ");
+    TEXT_AN(20, 3, "      Z E N I T H O V A R   5 . 0      ");
     z.TEXTFARBE = 14;
     if (farbe) {
         con::textcolor(14);
