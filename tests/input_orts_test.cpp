@@ -101,8 +101,8 @@ TEST_F(Ortsliste, OwnCoordinatesOfferTheCurrentSite) {
     inputtest::tasten("99\r0\r\r\r\r");
     ORTS_AUSWAHL();
     EXPECT_EQ(inputtest::uebrig(), inputtest::kReserve);
-    EXPECT_EQ(ZUSTAND.BREITE, 48.1L);  // the box offers one decimal
-    EXPECT_EQ(ZUSTAND.LAENGE, -16.3L);
+    EXPECT_EQ(ZUSTAND.BREITE, 48.12L);  // RETURN keeps the minutes
+    EXPECT_EQ(ZUSTAND.LAENGE, -16.25L);
     EXPECT_EQ(ZUSTAND.ZONEN_DIFFERENZ, 2);
 }
 

@@ -96,6 +96,24 @@ TEST_F(Eingabe, SiteFromTheList) {
     EXPECT_EQ(ZUSTAND.LAENGE, -13.25L);
 }
 
+// RETURN in the own-coordinates boxes keeps the site to the minute, also
+// after a site from the list and with minutes that need two digits.
+TEST_F(Eingabe, ReturnKeepsTheSiteToTheMinute) {
+    const struct {
+        real breite, laenge;
+    } faelle[] = {{52.32L, -13.25L}, {52.59L, -179.59L}, {-33.52L, 151.12L}, {0.05L, -0.01L}};
+    for (const auto& f : faelle) {
+        SetUp();
+        ZUSTAND.BREITE = f.breite;
+        ZUSTAND.LAENGE = f.laenge;
+        inputtest::tasten("\r\r\r\rN\r\r\r");
+        EINGABE_ZEITPUNKT();
+        EXPECT_EQ(inputtest::uebrig(), inputtest::kReserve) << static_cast<double>(f.breite);
+        EXPECT_EQ(ZUSTAND.BREITE, f.breite);
+        EXPECT_EQ(ZUSTAND.LAENGE, f.laenge);
+    }
+}
+
 TEST(Kalenderluecke, TenDaysOf1582) {
     EXPECT_FALSE(KALENDERLUECKE(1582, 10, 4));
     EXPECT_TRUE(KALENDERLUECKE(1582, 10, 5));

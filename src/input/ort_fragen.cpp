@@ -26,7 +26,8 @@ void gradminuten_fragen(int text_spalte, int zeile, int feld_spalte, std::string
     };
     do {
         beschriften(text_spalte, zeile, text, feld_spalte);
-        z.UEBERGABE_ZAHL_STRING = fmt_real(wert, 5, 1);
+        // Two decimals, so that RETURN keeps the minutes of the previous site.
+        z.UEBERGABE_ZAHL_STRING = fmt_real(wert, 5, 2);
         z.EINGABE_KASTEN = "  [       ]   ";
         REAL_EINGABE();
         wert = z.REAL_ZAHL;
