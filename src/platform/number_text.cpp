@@ -45,7 +45,7 @@ std::string fmt_real(real x, int width, int decimals) {
         all[i] = up ? '0' : static_cast<char>(all[i] + 1);
     }
     if (up) {
-        all.insert(0, "1");
+        all.insert(all.begin(), '1');
         ++point;
     }
     std::string intpart = all.substr(0, static_cast<std::size_t>(point));
@@ -53,8 +53,13 @@ std::string fmt_real(real x, int width, int decimals) {
     std::size_t nz = intpart.find_first_not_of('0');
     intpart = nz == std::string::npos ? "0" : intpart.substr(nz);
     // The sign is that of x before rounding, so -0.004 gives "-0.00".
-    std::string s = (x < 0 ? "-" : "") + intpart;
-    if (decimals > 0) s += "." + fracpart;
+    std::string s;
+    if (x < 0) s.push_back('-');
+    s += intpart;
+    if (decimals > 0) {
+        s.push_back('.');
+        s += fracpart;
+    }
     return pad_left(s, width);
 }
 
