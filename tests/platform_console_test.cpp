@@ -176,6 +176,14 @@ TEST_F(Console, ModeSetClearsTheTextScreen) {
     EXPECT_EQ(attr_at(1, 1), 0x07);
 }
 
+TEST_F(Console, EveryModeSetShowsAHiddenCursorAgain) {
+    for (void (*mode_set)() : {pc::set_graphics_mode, pc::set_text_mode}) {
+        con::set_cursor_shape(0x2000);
+        mode_set();
+        EXPECT_EQ(con::get_cursor_shape(), 0x0607);
+    }
+}
+
 TEST_F(Console, CursorShape) {
     std::uint16_t saved = con::get_cursor_shape();
     con::set_cursor_shape(0x2000);

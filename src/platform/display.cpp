@@ -24,6 +24,7 @@ bool take_drawn() {
 
 void set_text_mode() {
     g_display.graphics = false;
+    g_display.cursor_shape = kModeSetCursorShape;
     for (auto& row : g_display.text)
         for (auto& cell : row) cell = Cell{};
     g_display.cursor_column = 1;
@@ -35,6 +36,7 @@ void set_text_mode() {
 
 void set_graphics_mode() {
     g_display.graphics = true;
+    g_display.cursor_shape = kModeSetCursorShape;
     g_display.bios_video_mode = 0x10;
     mouse::host::mode_changed();
     mark_drawn();

@@ -19,6 +19,10 @@ struct Cell {
     std::uint8_t attr = 0x07;
 };
 
+// The cursor of a colour text mode, lines 6 and 7 of an 8-line cell:
+// every BIOS mode set puts it back.
+constexpr std::uint16_t kModeSetCursorShape = 0x0607;
+
 // The EGA default palette: colour value (rgbRGB, 6 bits) for each index.
 constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
@@ -31,7 +35,7 @@ struct Display {
     Cell text[kRows][kColumns] = {};
     int cursor_column = 1;                        // text cursor, from 1
     int cursor_row = 1;
-    std::uint16_t cursor_shape = 0x0607;          // BIOS start/end scan lines; bit 13 hides it
+    std::uint16_t cursor_shape = kModeSetCursorShape;  // BIOS start/end scan lines; bit 13 hides it
     std::uint8_t bios_video_mode = 3;             // the BIOS data byte 0040:0049
 };
 
@@ -43,8 +47,9 @@ void mark_drawn();
 // True when anything was drawn since the last call (the idle rule).
 bool take_drawn();
 
-// Mode sets, as the BIOS does them: into text mode the text screen is
-// cleared (blanks in attribute 7) and the cursor goes to (1, 1).
+// Mode sets, as the BIOS does them: the cursor shape is reset (a hidden
+// cursor shows again); into text mode the text screen is cleared (blanks
+// in attribute 7) and the cursor goes to (1, 1).
 void set_text_mode();
 void set_graphics_mode();
 
