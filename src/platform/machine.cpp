@@ -65,6 +65,10 @@ std::vector<std::string> parse_options(int argc, char** argv) {
             g_options.clock = value();
         else if (arg == "--printer")
             g_options.printer = value();
+        else if (arg.starts_with("--"))
+            usage_error("unknown option " + arg +
+                        " (known: --headless --script FILE --snapshot-dir DIR --clock YYYY-MM-DDTHH:MM"
+                        " --no-mouse --printer DEST)");
         else
             rest.push_back(arg);
     }
