@@ -106,6 +106,28 @@ TEST_F(Ortsliste, OwnCoordinatesOfferTheCurrentSite) {
     EXPECT_EQ(ZUSTAND.ZONEN_DIFFERENZ, 2);
 }
 
+TEST_F(Ortsliste, OwnCoordinatesBoxCastsItsShadowDownAndRight) {
+    inputtest::tasten("0\r\r\r\r");
+    ORTS_AUSWAHL();
+    auto zelle = [](int spalte, int zeile) { return pc::display().text[zeile - 1][spalte - 1]; };
+    EXPECT_EQ(zelle(8, 9).ch, 0xC9);
+    EXPECT_EQ(zelle(47, 9).ch, 0xBB);
+    EXPECT_EQ(zelle(8, 21).ch, 0xC8);
+    EXPECT_EQ(zelle(47, 21).ch, 0xBC);
+    EXPECT_EQ(zelle(7, 9).attr, 0x3D);  // magenta on cyan
+    // The top row keeps the list behind it ("17...New York").
+    EXPECT_EQ(zelle(49, 9).ch, 'e');
+    EXPECT_EQ(zelle(50, 9).ch, 'w');
+    for (int zeile = 10; zeile <= 21; ++zeile)
+        for (int spalte : {49, 50}) {
+            EXPECT_EQ(zelle(spalte, zeile).ch, 219) << spalte << ", " << zeile;
+            EXPECT_EQ(zelle(spalte, zeile).attr & 0x0F, 0) << spalte << ", " << zeile;
+        }
+    for (int spalte = 9; spalte <= 50; ++spalte) EXPECT_EQ(zelle(spalte, 22).ch, 219) << spalte;
+    EXPECT_NE(zelle(8, 22).ch, 219);
+    EXPECT_NE(zelle(51, 22).ch, 219);
+}
+
 // Scripted sessions: the input screen with RETURN up to the site question,
 // which RETURN answers with J.
 std::vector<std::string> bis_zur_liste(std::initializer_list<const char*> danach) {

@@ -95,13 +95,14 @@ void seite_2() {
     nummer_nehmen(nummer_fragen(66, 21, "10", "Stdt2", [](int n) { return n >= 0 && n <= 48; }));
 }
 
-// A row of the own-coordinates box: frame text and the shadow after it.
+// A row of the own-coordinates box. The shadow falls one row down and two
+// columns right, so every row but the top one has it after its frame.
 void kasten_zeile(int zeile, std::string_view links, const std::string& mitte, std::string_view rechts) {
     con::gotoxy(7, zeile);
     con::write(links);
     con::write(mitte);
     con::write(rechts);
-    SCHATTEN(13);
+    if (zeile > 9) SCHATTEN(13);
 }
 
 }  // namespace
