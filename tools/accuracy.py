@@ -10,6 +10,7 @@ century from 1600 to 2400 and compares, with Debian's python3-ephem:
   - the times of the lunar phases of the Moon sheet's list: error in minutes.
 
 Usage: tools/accuracy.py [path/to/astro_dump] [output.md]
+(the default driver is build/astro_dump, as bash tools/run.sh builds it)
 """
 import math
 import random
@@ -21,7 +22,7 @@ from pathlib import Path
 import ephem
 
 ROOT = Path(__file__).resolve().parent.parent
-DUMP = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT.parent / "build-astro-rel" / "astro_dump"
+DUMP = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "astro_dump"
 OUT = Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "docs" / "accuracy.md"
 
 DJD = 2415020.0  # ephem dates count days from this Julian date
