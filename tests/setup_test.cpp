@@ -214,6 +214,18 @@ TEST(Setup, ScreenLayoutAndColoursOfTheDialog) {
     EXPECT_EQ(aus - an, 15) << r.tones;
 }
 
+TEST(Setup, AnOutOfRangeValueIsAskedAgainInTheSameBox) {
+    // Site 1: longitude 200, latitude -95, zone -1 are refused once each.
+    const zvtest::Result r = setup({"wait 500", "key RETURN", "text 200", "key RETURN", "key RETURN", "text -95",
+                                    "key RETURN", "key RETURN", "text -1", "key RETURN", "snap zone", "key RETURN",
+                                    "snap name2"});
+    const zvtest::Snapshot& z = r.snap("zone");
+    EXPECT_EQ(z.at(60, 9, 10), "  [-7.36  ");
+    EXPECT_EQ(z.at(60, 10, 10), "  [52.0   ");
+    EXPECT_EQ(z.at(60, 11, 9), "  [1 ]   ");
+    EXPECT_EQ(r.snap("name2").at(60, 11, 9), "  [1 ]   ");
+}
+
 TEST(IniZiel, FailuresToCreateOrReplaceTheFile) {
     const std::filesystem::path alt = std::filesystem::current_path();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("setup_test_" + std::to_string(getpid()));

@@ -23,8 +23,11 @@ template <typename Box, typename Zeile>
 void zahl_frage(std::string_view frage, std::string_view vorgabe, std::string_view kasten, Box box, real kleinster,
                 real groesster, Zeile zeile) {
     con::write(frage);
+    // An out-of-range value asks the same box again, in the same place.
+    const int x = con::wherex(), y = con::wherey();
     real wert = 0;
     do {
+        con::gotoxy(x, y);
         UEBERGABE_ZAHL_STRING = vorgabe;
         EINGABE_KASTEN = kasten;
         wert = box();
