@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -140,6 +141,47 @@ TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
     }, false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
     EXPECT_EQ(result.file("report.txt"), "1 12 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
+}
+
+TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
+        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        auto full = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+        auto take_keys = [] {
+            while (con::keypressed()) con::readkey();
+        };
+        out << full();
+        push_key(SDLK_RETURN, KMOD_LALT);
+        take_keys();
+        out << full();
+        push_key(SDLK_F11);
+        take_keys();
+        out << full() << "\n";
+        // A wide window shows the picture 4:3 in the middle, black beside it.
+        con::textbackground(7);
+        con::clrscr();
+        SDL_SetWindowSize(window, 1200, 600);
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        SDL_PushEvent(&e);
+        take_keys();
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        auto grey = [surface](int x) {
+            Uint32 value = 0;
+            SDL_LockSurface(surface);
+            std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + 300 * surface->pitch +
+                                    x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            SDL_UnlockSurface(surface);
+            Uint8 r, g, b;
+            SDL_GetRGB(value, surface->format, &r, &g, &b);
+            return r == 0xAA && g == 0xAA && b == 0xAA;
+        };
+        out << surface->w << "x" << surface->h << " " << grey(195) << grey(205) << grey(995) << grey(1005) << "\n";
+    }, false);
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    EXPECT_EQ(result.file("report.txt"), "010\n1200x600 0110\n");
 }
 
 TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
