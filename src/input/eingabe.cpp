@@ -8,6 +8,7 @@
 #include "input/orts_auswahl.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 namespace {
@@ -85,8 +86,7 @@ void eingabe(Art art) {
     const std::size_t breite = z.EINGABE_KASTEN.size() >= 7 ? z.EINGABE_KASTEN.size() - 7 : 0;
     do {
         con::textcolor(12 + con::BLINK);
-        con::gotoxy(x - 3, y);
-        con::write(z.EINGABE_KASTEN);
+        TEXT_AN(x - 3, y, z.EINGABE_KASTEN);
         con::textcolor(12);
         editieren(x, y, breite, art);
         if (art == Art::ganzzahl) {
@@ -97,10 +97,8 @@ void eingabe(Art art) {
         }
     } while (z.ERROR != 0);
     con::textcolor(z.TEXTFARBE);
-    con::gotoxy(x - 3, y);
-    con::write(z.EINGABE_KASTEN);
-    con::gotoxy(x, y);
-    con::write(z.EINGABE_ZAHL);
+    TEXT_AN(x - 3, y, z.EINGABE_KASTEN);
+    TEXT_AN(x, y, z.EINGABE_ZAHL);
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ void monat_fragen() {
         z.MONAT = ganzzahl_fragen(11, "Monat                     ", 24, fmt_int(z.MONAT), "  [   ]   ");
     } while (z.MONAT < 1 || z.MONAT > 12);
     MONATS_TAGE_BESTIMMEN();
-    con::gotoxy(24, 11);
-    con::write(fmt_int(z.MONAT) + " ");
+    TEXT_AN(24, 11, fmt_int(z.MONAT) + " ");
 }
 
 void tag_fragen() {

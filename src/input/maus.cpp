@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
 bool MAUS_VORHANDEN = false;
@@ -81,13 +82,11 @@ void MAUS_FORM(int nummer) {
 
 void TASTE_ODER_KLICK() {
     con::textcolor(7);
-    con::gotoxy(2, 20);
-    con::write("  Linke Maus-Taste = <RETURN>");
+    TEXT_AN(2, 20, "  Linke Maus-Taste = <RETURN>");
     ZUSTAND.TASTE = 252;
     MAUS_LOSGELASSEN(0);
     bool klick = false;
     while (!klick && !con::keypressed()) klick = IST_KLICK(MAUS_LOSGELASSEN(0));
     if (klick) ZUSTAND.TASTE = 13;
-    con::gotoxy(2, 20);
-    con::write(UNISTR(34, ' '));
+    TEXT_AN(2, 20, UNISTR(34, ' '));
 }

@@ -171,8 +171,7 @@ void ORTS_EINGABE() {
     z.TEXTFARBE = 0;
     con::textcolor(0);
     TEXT_AN(14, 10, "Geographische Koordinaten :");
-    con::gotoxy(9, 22);
-    con::write(UNISTR(42, '\xDB'));
+    TEXT_AN(9, 22, UNISTR(42, '\xDB'));
     TEXT_AN(14, 18, "Eingabe in Grad und Minuten -");
     TEXT_AN(14, 19, "Südliche Breite =  NEGATIV !   "_cp);
     BREITE_FRAGEN(14, 12, 28);

@@ -145,8 +145,7 @@ void FEHLER_HANDLER_SETZEN() {
 
 void MELDUNG_ZEIGEN(std::initializer_list<MeldungsZeile> zeilen) {
     for (const MeldungsZeile& z : zeilen) {
-        con::gotoxy(z.spalte, z.zeile);
-        con::write(z.text);
+        TEXT_AN(z.spalte, z.zeile, z.text);
     }
 }
 

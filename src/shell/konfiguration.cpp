@@ -6,6 +6,7 @@
 #include "config/zv4_ini.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "shell/bildschirm.h"
 #include "shell/fehler_handler.h"
 #include "shell/zustand.h"
 
@@ -40,8 +41,7 @@ void uebernehmen(const zv4ini::Konfiguration& k) {
 
 void KONFIGURATION_DEFEKT() {
     con::clrscr();
-    con::gotoxy(6, 10);
-    con::write("Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE."_cp);
+    TEXT_AN(6, 10, "Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE."_cp);
     con::writeln();
     con::writeln();
     con::write("         Das Programm wurde beendet."_cp);
