@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
+#include "platform/render.h"
 #include "support/inprocess.h"
 
 namespace {
@@ -59,6 +60,49 @@ double agreement(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
     std::size_t same = 0;
     for (std::size_t i = 0; i < a.rgb.size(); ++i) same += a.rgb[i] == b.rgb[i];
     return static_cast<double>(same) / static_cast<double>(a.rgb.size());
+}
+
+// The monitor picture of one text cell: blinking cells lose their character
+// in the off phase; the cursor is two lines at the bottom of its cell in the
+// cell's foreground colour, and a hidden cursor is not drawn.
+TEST(Monitor, BlinkPhaseAndTextCursor) {
+    struct Case {
+        std::uint8_t attr;
+        std::uint16_t shape;
+        bool blink_on, cursor_on;
+        int lit_rows;       // rows of the cell with any foreground pixel
+        bool cursor_lines;  // rows 12 and 13 fully in the foreground colour
+    } cases[] = {
+        {0x1E, 0x0607, true, false, 10, false},  // 'H': 10 rows of the 8 x 14 glyph
+        {0x9E, 0x0607, false, false, 0, false},  // blinking, off phase: only the background
+        {0x9E, 0x2000, true, false, 10, false},
+        {0x1E, 0x0607, true, true, 12, true},    // cursor lines 6-7 of 8 become 12-13 of 14
+        {0x1E, 0x2000, true, true, 10, false},   // hidden cursor
+    };
+    for (const auto& c : cases) {
+        pc::set_text_mode();
+        pc::display().text[4][10] = pc::Cell{'H', c.attr};
+        pc::display().cursor_column = 11;
+        pc::display().cursor_row = 5;
+        pc::display().cursor_shape = c.shape;
+        pc::Frame frame;
+        pc::render({.blink_on = c.blink_on, .cursor_on = c.cursor_on}, frame);
+        const std::uint32_t fg = pc::ega_rgb(pc::kDefaultPalette[14]);
+        int lit_rows = 0;
+        bool cursor_lines = true;
+        for (int line = 0; line < 14; ++line) {
+            int lit = 0;
+            for (int x = 0; x < 8; ++x) lit += frame.rgb[static_cast<std::size_t>((4 * 14 + line) * 640 + 80 + x)] == fg;
+            lit_rows += lit > 0;
+            if (line >= 12) cursor_lines = cursor_lines && lit == 8;
+        }
+        EXPECT_EQ(lit_rows, c.lit_rows) << std::hex << int{c.attr} << " " << c.shape;
+        EXPECT_EQ(cursor_lines, c.cursor_lines) << std::hex << int{c.attr} << " " << c.shape;
+        // A visible cursor or a blinking cell wakes the window to blink.
+        EXPECT_EQ(pc::blinks(), (c.attr & 0x80) || c.shape == 0x0607) << std::hex << int{c.attr} << " " << c.shape;
+    }
+    pc::set_graphics_mode();
+    EXPECT_FALSE(pc::blinks());  // graphics pages do not blink
 }
 
 TEST(Window, ShowsWhatTheHeadlessPictureShows) {
