@@ -103,6 +103,7 @@ TEST(Monitor, BlinkPhaseAndTextCursor) {
     }
     pc::set_graphics_mode();
     EXPECT_FALSE(pc::blinks());  // graphics pages do not blink
+    pc::set_text_mode();         // the window tests' children start from here
 }
 
 TEST(Window, ShowsWhatTheHeadlessPictureShows) {
