@@ -178,7 +178,10 @@ private:
         long long now = now_ms();
         long long wake = deadline;
         auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
-        if (blinks()) earliest(now + kCursorBlinkMs - now % kCursorBlinkMs);
+        if (blinks()) {
+            const long long half_period = text_cursor_shown() ? kCursorBlinkMs : kCellBlinkMs;
+            earliest(now + half_period - now % half_period);
+        }
         if (player_ && player_->has_due_commands()) earliest(player_->next_due());
         SDL_Event event;
         int got = wake < 0 ? SDL_WaitEvent(&event)

@@ -93,10 +93,15 @@ void render(const RenderOptions& options, Frame& frame) {
         render_text(d, options, frame);
 }
 
+bool text_cursor_shown() {
+    const Display& d = display();
+    return !d.graphics && cursor_visible(d);
+}
+
 bool blinks() {
     const Display& d = display();
     if (d.graphics) return false;
-    if (cursor_visible(d)) return true;
+    if (text_cursor_shown()) return true;
     for (const auto& row : d.text)
         for (const Cell& cell : row)
             if (cell.attr & 0x80) return true;

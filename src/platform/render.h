@@ -23,6 +23,9 @@ void render(const RenderOptions& options, Frame& frame);
 // Whether the picture changes with the blink phase (blinking cells or a
 // visible text cursor): the window then needs to wake up to blink.
 bool blinks();
+// The text cursor is shown (text mode, shape not hidden): it blinks twice as
+// fast as the cells.
+bool text_cursor_shown();
 
 // Half periods of the PC's blinking, in milliseconds.
 constexpr int kCellBlinkMs = 266;  // twice the cursor's, so both change together
