@@ -55,17 +55,25 @@ struct Argumente4 {
     real koeffizient(const Term& t) const { return t.mit_e ? t.koeffizient * e : t.koeffizient; }
 };
 
+// The first two parallax terms have the angles of the first two longitude
+// terms: one sine-cosine evaluation serves both.
+constexpr std::size_t kGemeinsam = 2;
+
+constexpr bool gleicher_winkel(const Term& a, const Term& b) {
+    return a.k_d == b.k_d && a.k_f == b.k_f && a.k_m == b.k_m && a.k_ms == b.k_ms;
+}
+static_assert(gleicher_winkel(kParallaxe[0], kLaenge[0]) && gleicher_winkel(kParallaxe[1], kLaenge[1]));
+
+// The terms from number ab on added to summe in table order.
 template <std::size_t N>
-real sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a) {
-    real summe = 0;
-    for (const Term& t : terme) summe += a.koeffizient(t) * sinus(a.winkel(t));
+real sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, real summe = 0, std::size_t ab = 0) {
+    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * sinus(a.winkel(terme[i]));
     return summe;
 }
 
 template <std::size_t N>
-real kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a) {
-    real summe = 0;
-    for (const Term& t : terme) summe += a.koeffizient(t) * kosinus(a.winkel(t));
+real kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, real summe = 0, std::size_t ab = 0) {
+    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * kosinus(a.winkel(terme[i]));
     return summe;
 }
 
@@ -113,8 +121,9 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m_sonne = 6.25665633L + 628.301948L * t - 2.61799389e-06L * t2 - 5.75958655e-08L * t3;
     a.e_sonne = 0.01675L - 4.18e-05L * t - 1.3e-07L * t2;
     const real e = a.e_sonne, m = a.m_sonne;
-    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sinus(m) + 1.25000481L * e * e * sinus(2 * m) +
-                     e * e * e * (1.08332587L * sinus(3 * m) - 0.24993115L * sinus(m));
+    const real sm = sinus(m);
+    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sm + 1.25000481L * e * e * sinus(2 * m) +
+                     e * e * e * (1.08332587L * sinus(3 * m) - 0.24993115L * sm);
     const real s1 = sinus(a1), s2 = sinus(a2), sk = sinus(a.knoten);
     a.l_zwei_strich = a.l_strich + 6.9813e-05L * s2 + 3.4907e-05L * sk;
     a.d = (a.l_strich - a.l_sonne) + 3.4907e-05L * s1 + 6.9813e-05L * s2 + 3.4907e-05L * sk;
@@ -122,19 +131,30 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m1 = m - 3.4907e-05L * s1;
     a.m_strich1 = a.m_strich + 1.7453e-05L * s1 + 6.9813e-05L * s2 + 5.236e-05L * sk;
     const real ms = a.m_strich1;
-    a.mittelpunkt = 0.10978L * sinus(ms) + 0.0036652L * sinus(2 * ms) + 0.00017453L * sinus(3 * ms);
+    const SinCos w = sinus_kosinus(ms);
+    a.mittelpunkt = 0.10978L * w.sin + 0.0036652L * sinus(2 * ms) + 0.00017453L * sinus(3 * ms);
+    a.kos_m_strich1 = w.cos;
     return a;
 }
 
 MondOrt mond_ort(const MondArgumente& a) {
-    const real parallaxe0 = 0.0165945905L + 0.000904080553L * kosinus(a.m_strich1);
+    const real parallaxe0 = 0.0165945905L + 0.000904080553L * a.kos_m_strich1;
     const Argumente4 w{ohne_umlaeufe(a.d), ohne_umlaeufe(a.f), ohne_umlaeufe(a.m1), ohne_umlaeufe(a.m_strich1),
                        a.e_faktor};
-    return {ohne_umlaeufe(a.l_zwei_strich + a.mittelpunkt + sinus_reihe(kLaenge, w)), sinus_reihe(kBreite, w),
-            parallaxe0 + kosinus_reihe(kParallaxe, w)};
+    real laenge = 0, parallaxe = 0;
+    for (std::size_t i = 0; i < kGemeinsam; ++i) {
+        const SinCos g = sinus_kosinus(w.winkel(kLaenge[i]));
+        laenge += w.koeffizient(kLaenge[i]) * g.sin;
+        parallaxe += w.koeffizient(kParallaxe[i]) * g.cos;
+    }
+    laenge = sinus_reihe(kLaenge, w, laenge, kGemeinsam);
+    parallaxe = kosinus_reihe(kParallaxe, w, parallaxe, kGemeinsam);
+    return {ohne_umlaeufe(a.l_zwei_strich + a.mittelpunkt + laenge), sinus_reihe(kBreite, w), parallaxe0 + parallaxe};
 }
 
-void MOND_BERECHNEN() {
+void MOND_BERECHNEN() { mond_berechnen(sinus_kosinus(ZUSTAND.SCHIEFE)); }
+
+void mond_berechnen(SinCos schiefe) {
     Zustand& z = ZUSTAND;
     const MondArgumente a = MOND_ARGUMENTE(z.ZEIT_T);
     const MondOrt ort = mond_ort(a);
@@ -145,7 +165,7 @@ void MOND_BERECHNEN() {
     z.TERMINATOR = round_even(12.191L * z.MONDALTER);
     z.MOND_HALBMESSER = 0.2725L * ort.parallaxe;
 
-    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(ort.laenge, ort.breite, z.SCHIEFE);
+    const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(ort.laenge, sinus_kosinus(ort.breite), schiefe);
     z.OBJ_REKTASZENSION = RAD_ZU_STUNDEN * q.alpha;
     z.OBJ_DEKLINATION = RAD_ZU_GRAD * q.delta;
     z.REKTASZENSION[10] = z.OBJ_REKTASZENSION;

@@ -2,6 +2,7 @@
 // latitude and 3 in parallax, apparent data and age; and the check of a
 // full moon for a lunar eclipse with its umbral magnitude.
 #pragma once
+#include "astro/winkel.h"
 #include "platform/real.h"
 
 // Mean arguments of the Moon and the Sun for the time argument t (Julian
@@ -21,6 +22,7 @@ struct MondArgumente {
     real m1;             // M1: corrected anomaly of the Sun
     real m_strich1;      // M'1: corrected anomaly of the Moon
     real mittelpunkt;    // Z: equation of the centre of the Moon
+    real kos_m_strich1;  // cos M'1, for the parallax
 };
 
 MondArgumente MOND_ARGUMENTE(real t);
@@ -39,6 +41,9 @@ MondOrt mond_ort(const MondArgumente& a);
 // (degrees) with REKTASZENSION[10] and DEKLINATION[10], MOND_HALBMESSER
 // (radians), MONDALTER (days since new moon) and TERMINATOR (degrees).
 void MOND_BERECHNEN();
+
+// The same with the obliquity SCHIEFE given by its sine and cosine.
+void mond_berechnen(SinCos schiefe);
 
 // Checks the full moon near the Julian date jd (UT) for an umbral lunar
 // eclipse: iterates to the opposition in right ascension and compares the

@@ -205,12 +205,12 @@ void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr, SinCos schiefe) 
 
 void positionen(Umfang umfang) {
     Zustand& z = ZUSTAND;
-    MOND_BERECHNEN();
+    const SinCos schiefe = sinus_kosinus(z.SCHIEFE);
+    mond_berechnen(schiefe);
     z.ZEIT_T2 = z.ZEIT_T * z.ZEIT_T;
     z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
     const std::int16_t objekt = z.OBJEKT_NR;
     const std::int32_t jahr = astronomisches_jahr();
-    const SinCos schiefe = sinus_kosinus(z.SCHIEFE);
     // The Sun first: the planets need its longitude and distance.
     for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jahr, schiefe);
     z.OBJEKT_NR = objekt;
