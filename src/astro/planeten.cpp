@@ -103,11 +103,50 @@ real korrekturwert(const char* tabelle, int n) {
 
 std::int32_t astronomisches_jahr() { return ZUSTAND.JAHR < 0 ? ZUSTAND.JAHR + 1 : ZUSTAND.JAHR; }
 
+// Elements of body k with the long-period correction of the mean longitude
+// (radians) given; it applies to Jupiter and Saturn only.
+Bahnelemente mittlere_elemente(int k, real t, real t2, real t3, real korrektur) {
+    const Elementzeile& z = kElemente[k];
+    Bahnelemente el{z.l.wert(t, t2, t3), z.m.wert(t, t2, t3), z.e.wert(t, t2, t3),
+                    z.a,                 z.i.wert(t, t2, t3), z.knoten.wert(t, t2, t3)};
+    if (k == 5 || k == 6) el.mittl_laenge += korrektur;
+    return el;
+}
+
+// What depends on the year alone, kept from the previous call: chart rows
+// and time steps mostly stay within one year.
+struct Jahreswerte {
+    std::int32_t jahr;
+    real korrektur[2];      // long-period correction of Jupiter and Saturn, radians
+    real ring_knoten;       // node of Saturn's ring plane
+    real sin_ring_neigung;  // sine of its inclination
+};
+
+Jahreswerte jahreswerte_berechnen(std::int32_t jahr) {
+    const real y2 = jahr - 2000;
+    return {jahr,
+            {0.01745329L * langperiodische_korrektur(5, jahr), 0.01745329L * langperiodische_korrektur(6, jahr)},
+            3.02989158L + 0.12217305L * y2 / 500,
+            sinus(0.46739917L + 0.00067893L * y2 / 500)};
+}
+
+const Jahreswerte& jahreswerte(std::int32_t jahr) {
+    static Jahreswerte w = jahreswerte_berechnen(jahr);
+    if (w.jahr != jahr) w = jahreswerte_berechnen(jahr);
+    return w;
+}
+
+// sin and cos of the inclination of body k; Pluto's is a constant.
+SinCos neigung_sinus_kosinus(int k, real neigung) {
+    static const SinCos pluto = sinus_kosinus(kElemente[9].i.c0);
+    return k == 9 && neigung == kElemente[9].i.c0 ? pluto : sinus_kosinus(neigung);
+}
+
 enum class Umfang { alles, ohne_helligkeit, nur_koordinaten };
 
 // Magnitude of planet k at heliocentric distance r and distance delta with
 // the phase angle i; the elements feed Saturn's ring term.
-real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real u, std::int32_t jahr) {
+real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real u, const Jahreswerte& jw) {
     const real g = 5 * std::log(r * delta) / 2.3025851L;
     switch (k) {
         case 2: {
@@ -119,10 +158,7 @@ real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real 
         case 5: return -8.93L + g;
         case 6: {
             // Ring tilt towards the Earth.
-            const real y2 = jahr - 2000;
-            const real n = 3.02989158L + 0.12217305L * y2 / 500;
-            const real j = 0.46739917L + 0.00067893L * y2 / 500;
-            const real s = sinus(el.knoten + u - n) * sinus(j);
+            const real s = sinus(el.knoten + u - jw.ring_knoten) * jw.sin_ring_neigung;
             return -8.68L + g + 2.521L * i - 2.6L * std::fabs(s) + 1.25L * s * s;
         }
         case 7: return 5.5L;
@@ -141,9 +177,10 @@ void koordinaten_speichern(int k, real lambda, SinCos beta, SinCos schiefe) {
     z.DEKLINATION[k] = RAD_ZU_GRAD * q.delta;
 }
 
-void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr, SinCos schiefe) {
+void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schiefe) {
     Zustand& z = ZUSTAND;
-    const Bahnelemente el = bahnelemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, jahr);
+    const real korrektur = k == 5 || k == 6 ? jw.korrektur[k - 5] : 0;
+    const Bahnelemente el = mittlere_elemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, korrektur);
     const real e = el.exzentrizitaet, a = el.halbachse;
     // sin and cos of M, 2M, 3M from one evaluation.
     const SinCos m = sinus_kosinus(el.mittl_anomalie);
@@ -177,7 +214,7 @@ void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr, SinCos schiefe) 
     const real knoten = el.knoten;
     const real u = el.mittl_laenge + mittelpunkt - knoten;
     const SinCos sonne = sinus_kosinus(z.SONNEN_LAENGE - knoten);
-    const SinCos neigung = sinus_kosinus(el.neigung);
+    const SinCos neigung = neigung_sinus_kosinus(k, el.neigung);
     const SinCos arg = sinus_kosinus(u);
     const real R = z.SONNEN_ABSTAND;
     const real y = R * sonne.sin + radius * neigung.cos * arg.sin;
@@ -199,7 +236,7 @@ void koerper_berechnen(int k, Umfang umfang, std::int32_t jahr, SinCos schiefe) 
     // cos(lambda_sun - lambda) from the angles to the node line.
     const real cos_abstand = (sonne.cos * x + sonne.sin * y) / rho;
     z.ELONGATION[k] = arkus_kosinus(cos_abstand * b.cos);
-    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, z.PHASENWINKEL[k], el, u, jahr);
+    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, z.PHASENWINKEL[k], el, u, jw);
     z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / delta;
 }
 
@@ -210,9 +247,9 @@ void positionen(Umfang umfang) {
     z.ZEIT_T2 = z.ZEIT_T * z.ZEIT_T;
     z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
     const std::int16_t objekt = z.OBJEKT_NR;
-    const std::int32_t jahr = astronomisches_jahr();
+    const Jahreswerte& jw = jahreswerte(astronomisches_jahr());
     // The Sun first: the planets need its longitude and distance.
-    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jahr, schiefe);
+    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jw, schiefe);
     z.OBJEKT_NR = objekt;
     z.POSITIONEN_GUELTIG = true;
 }
@@ -232,11 +269,7 @@ real langperiodische_korrektur(int k, std::int32_t jahr) {
 }
 
 Bahnelemente bahnelemente(int k, real t, real t2, real t3, std::int32_t jahr) {
-    const Elementzeile& z = kElemente[k];
-    Bahnelemente el{z.l.wert(t, t2, t3), z.m.wert(t, t2, t3), z.e.wert(t, t2, t3),
-                    z.a,                 z.i.wert(t, t2, t3), z.knoten.wert(t, t2, t3)};
-    if (k == 5 || k == 6) el.mittl_laenge += 0.01745329L * langperiodische_korrektur(k, jahr);
-    return el;
+    return mittlere_elemente(k, t, t2, t3, 0.01745329L * langperiodische_korrektur(k, jahr));
 }
 
 void POSITIONEN_BERECHNEN() { positionen(Umfang::alles); }
