@@ -243,6 +243,20 @@ TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
     EXPECT_EQ(result.file("report.txt"), "exit chain\n");
 }
 
+// Closed over an error screen, the program ends with that screen's status.
+TEST(Window, ClosingTheWindowOverAnErrorScreenKeepsItsStatus) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
+        pc::set_close_status(1);
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        con::readkey();
+        pc::exit(5);  // not reached
+    }, false);
+    EXPECT_EQ(result.exit_code, 1);
+}
+
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     for (const char* audio : {"dummy", "no-such-driver"}) {

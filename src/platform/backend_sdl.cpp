@@ -197,7 +197,7 @@ private:
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: pc::exit(0);
+        case SDL_QUIT: pc::exit(pc::close_status());
         case SDL_TEXTINPUT:
             for (char ch : cp437::from_utf8(event.text.text)) kbd::push(static_cast<std::uint8_t>(ch));
             input_arrived_ = true;

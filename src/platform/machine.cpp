@@ -114,6 +114,13 @@ std::vector<std::string> start(int argc, char** argv, std::string_view window_ti
 
 const Options& options() { return g_options; }
 
+namespace {
+int g_close_status = 0;
+}
+
+void set_close_status(int code) { g_close_status = code; }
+int close_status() { return g_close_status; }
+
 void exit(int code) {
     // A handler that exits again ends the chain early; the others do not run twice.
     while (!g_exit_chain.empty()) {

@@ -29,6 +29,11 @@ const Options& options();
 [[noreturn]] void exit(int code);
 void add_exit_handler(std::function<void()> handler);
 
+// The exit status when the user closes the window: 0, or what the program
+// set while an error screen is showing.
+void set_close_status(int code);
+int close_status();
+
 // Headless scripts may say "fault memory" or "fault runtime"; the program
 // installs what provokes them.
 void set_fault_handler(std::function<void(std::string_view what)> handler);

@@ -22,6 +22,7 @@ constexpr std::string_view kAnlegeFehler = "Fehler beim Anlegen der Datei ZV4.IN
     con::gotoxy(1, 20);
     // The message stays until a key is pressed, so that a window does not
     // close over it.
+    pc::set_close_status(kFehlerStatus);
     con::keyboard_flush();
     con::readkey();
     pc::exit(kFehlerStatus);

@@ -150,6 +150,7 @@ void MELDUNG_ZEIGEN(std::initializer_list<MeldungsZeile> zeilen) {
 }
 
 void FEHLER_ENDE() {
+    pc::set_close_status(kFehlerStatus);
     TASTATUR_LEEREN();
     con::readkey();
     pc::exit(kFehlerStatus);

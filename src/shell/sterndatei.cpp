@@ -42,13 +42,17 @@ void STERNDATEI_PRUEFEN() {
     con::clrscr();
     con::textbackground(4);
     meldung();
+    pc::set_close_status(kFehlerStatus);
     for (;;) {
         unsigned char taste;
         do taste = TASTE_GROSS();
         while (taste != 13 && taste != 'Q');
         const bool lesbar = sterndatei_lesbar();
         if (taste == 'Q') pc::exit(kFehlerStatus);
-        if (lesbar) return;
+        if (lesbar) {
+            pc::set_close_status(0);
+            return;
+        }
         con::clrscr();
         meldung();
     }
