@@ -15,9 +15,9 @@ inline real int_r(real x) { return std::trunc(x); }
 // frac(x) = x - int(x); keeps the sign of x.
 inline real frac(real x) { return x - std::trunc(x); }
 
-// Rounding to the nearest integer, ties to even (Pascal's round of the
-// coprocessor in its default mode).
-inline std::int32_t round_even(real x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
+// Rounding to the nearest integer, ties to even: the coprocessor's rounding
+// in its default mode, which the program never changes.
+inline std::int32_t round_even(real x) { return static_cast<std::int32_t>(std::lrint(x)); }
 
 // The same rounding with a real result.
-inline real round_even_r(real x) { return std::nearbyint(x); }
+inline real round_even_r(real x) { return std::rint(x); }
