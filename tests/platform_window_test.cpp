@@ -229,32 +229,23 @@ TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
     EXPECT_EQ(result.file("report.txt"), "010\n1200x600 0110\n");
 }
 
+// Closing the window ends the program through the exit chain, with status 0,
+// or with the status of an error screen that is showing.
 TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
-        pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt") << "exit chain\n"; });
-        SDL_Event e{};
-        e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
-        con::readkey();
-        pc::exit(5);  // not reached
-    }, false);
-    EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.file("report.txt"), "exit chain\n");
-}
-
-// Closed over an error screen, the program ends with that screen's status.
-TEST(Window, ClosingTheWindowOverAnErrorScreenKeepsItsStatus) {
-    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
-        pc::set_close_status(1);
-        SDL_Event e{};
-        e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
-        con::readkey();
-        pc::exit(5);  // not reached
-    }, false);
-    EXPECT_EQ(result.exit_code, 1);
+    for (int status : {0, 1}) {
+        auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [status] {
+            pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt") << "exit chain\n"; });
+            if (status != 0) pc::set_close_status(status);
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            con::readkey();
+            pc::exit(5);  // not reached
+        }, false);
+        EXPECT_EQ(result.exit_code, status);
+        EXPECT_EQ(result.file("report.txt"), "exit chain\n");
+    }
 }
 
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
