@@ -208,12 +208,7 @@ TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
         con::textbackground(7);
         con::clrscr();
         SDL_SetWindowSize(window, 1200, 600);
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        SDL_PushEvent(&e);
-        take_keys();
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        auto grey = [surface](int x) {
+        auto grey = [](SDL_Surface* surface, int x) {
             Uint32 value = 0;
             SDL_LockSurface(surface);
             std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + 300 * surface->pitch +
@@ -223,7 +218,22 @@ TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
             SDL_GetRGB(value, surface->format, &r, &g, &b);
             return r == 0xAA && g == 0xAA && b == 0xAA;
         };
-        out << surface->w << "x" << surface->h << " " << grey(195) << grey(205) << grey(995) << grey(1005) << "\n";
+        // The X server resizes the window in its own time: look again a
+        // bounded number of times until the new size has been drawn.
+        std::ostringstream seen;
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            SDL_PushEvent(&e);
+            take_keys();
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            seen.str("");
+            seen << surface->w << "x" << surface->h << " " << grey(surface, 195) << grey(surface, 205)
+                 << grey(surface, 995) << grey(surface, 1005);
+            if (seen.str() == "1200x600 0110") break;
+            SDL_Delay(10);
+        }
+        out << seen.str() << "\n";
     }, false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
     EXPECT_EQ(result.file("report.txt"), "010\n1200x600 0110\n");
