@@ -161,12 +161,4 @@ TEST(Schatten, TwoBlackBlocksThenTheColourGiven) {
     }
 }
 
-TEST(Upcase, OnlyLettersAToZ) {
-    EXPECT_EQ(UPCASE('j'), 'J');
-    EXPECT_EQ(UPCASE('N'), 'N');
-    EXPECT_EQ(UPCASE('1'), '1');
-    EXPECT_EQ(UPCASE(0x84), 0x84);  // ä stays
-    EXPECT_EQ(UPCASE(0), 0);
-}
-
 }  // namespace

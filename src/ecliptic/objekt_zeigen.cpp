@@ -18,9 +18,7 @@ unsigned char antwort() {
         if (ZUSTAND.TASTE == 0 && con::keypressed()) con::readkey();
         return ZUSTAND.TASTE;
     }
-    const unsigned char taste = TASTE_GROSS();
-    if (taste == 0) con::readkey();
-    return taste;
+    return con::read_key().letter();
 }
 
 }  // namespace

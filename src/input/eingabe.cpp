@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr unsigned char kReturn = 13;
-constexpr unsigned char kRueckschritt = 8;
 constexpr std::int16_t kKeineZeile = 123;   // INTEGER_ZAHL before the list click reader
 constexpr std::size_t kZahlLaenge = 10;     // EINGABE_ZAHL holds at most 10 characters
 
@@ -24,18 +22,18 @@ enum class Art { ganzzahl, reell };
 // a click on a row answers the box with the row's number); else a key.
 unsigned char erste_taste(Art art) {
     Zustand& z = ZUSTAND;
-    if (!z.MAUS_DA) return art == Art::reell ? UPCASE(con::readkey()) : con::readkey();
+    if (!z.MAUS_DA) return art == Art::reell ? key::upcase(con::readkey()) : con::readkey();
     if (art == Art::ganzzahl && z.LISTEN_MODUS) {
         z.INTEGER_ZAHL = kKeineZeile;
         ORTSLISTE_KLICK();
         if (z.INTEGER_ZAHL != kKeineZeile) {
             z.EINGABE_ZAHL = fmt_int(z.INTEGER_ZAHL);
-            return kReturn;
+            return key::RETURN;
         }
         return con::readkey();
     }
     TASTE_ODER_KLICK();
-    if (z.TASTE == kReturn) return kReturn;
+    if (z.TASTE == key::RETURN) return key::RETURN;
     return con::readkey();
 }
 
@@ -63,17 +61,17 @@ void editieren(int x, int y, std::size_t breite, Art art) {
     do {
         feld_schreiben(x, y, breite);
         taste = erste ? erste_taste(art) : con::readkey();
-        if (erste && taste != kReturn) z.EINGABE_ZAHL.clear();
+        if (erste && taste != key::RETURN) z.EINGABE_ZAHL.clear();
         erste = false;
         if (z.EINGABE_ZAHL.size() < breite) {
             if (art == Art::reell && taste == ',') taste = '.';
             if (erlaubt(taste, art))
                 z.EINGABE_ZAHL += static_cast<char>(taste);
-            else if (taste != kReturn)
+            else if (taste != key::RETURN)
                 FEHLER_KLICK();
         }
-        if (taste == kRueckschritt && !z.EINGABE_ZAHL.empty()) z.EINGABE_ZAHL.pop_back();
-    } while (taste != kReturn);
+        if (taste == key::BACKSPACE && !z.EINGABE_ZAHL.empty()) z.EINGABE_ZAHL.pop_back();
+    } while (taste != key::RETURN);
     feld_schreiben(x, y, breite);
 }
 
@@ -137,10 +135,6 @@ void MONATS_TAGE_BESTIMMEN() {
         if (schaltjahr) index = 13;
     }
     z.MONATS_TAGE = kTage[index];
-}
-
-unsigned char UPCASE(unsigned char taste) {
-    return taste >= 'a' && taste <= 'z' ? static_cast<unsigned char>(taste - 'a' + 'A') : taste;
 }
 
 bool MINUTEN_GUELTIG(real wert) {

@@ -29,8 +29,5 @@ void SCHATTEN(int zurueck_farbe = 13);
 // with the Julian leap rule before 1582 and the Gregorian one from then on.
 void MONATS_TAGE_BESTIMMEN();
 
-// A key in upper case (letters a..z only, as the keyboard reads return them).
-unsigned char UPCASE(unsigned char taste);
-
 // A value in degrees.minutes or hours.minutes notation has minutes below 60.
 bool MINUTEN_GUELTIG(real wert);

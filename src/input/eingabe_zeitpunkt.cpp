@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr unsigned char kReturn = 13;
 constexpr char kGlocke = '\a';
 
 void leeren(int spalte, int zeile, int anzahl) { TEXT_AN(spalte, zeile, UNISTR(anzahl, ' ')); }
@@ -116,8 +115,8 @@ bool aus_liste() {
     do {
         TEXT_AN(29, 17, "J");
         if (z.MAUS_DA) TASTE_ODER_KLICK();
-        if (z.TASTE != kReturn) z.TASTE = UPCASE(con::readkey());
-        if (z.TASTE == kReturn) z.TASTE = 'J';
+        if (z.TASTE != key::RETURN) z.TASTE = key::upcase(con::readkey());
+        if (z.TASTE == key::RETURN) z.TASTE = 'J';
         if (z.TASTE != 'J' && z.TASTE != 'N') FEHLER_KLICK();
     } while (z.TASTE != 'J' && z.TASTE != 'N');
     return z.TASTE == 'J';

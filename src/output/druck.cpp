@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr unsigned char kEsc = 27;
 constexpr long long kMindestPlatz = 65000;  // bytes that must stay free after a picture file
 
 int mitte() { return round_even(gr::getmaxx() / 2.0L); }
@@ -76,7 +75,7 @@ unsigned char antwort_lesen() {
         } else {
             z.TASTE = TASTE_GROSS();
         }
-        if (z.TASTE == kEsc || gueltig.find(static_cast<char>(z.TASTE)) != std::string_view::npos) return z.TASTE;
+        if (z.TASTE == key::ESC || gueltig.find(static_cast<char>(z.TASTE)) != std::string_view::npos) return z.TASTE;
     }
 }
 
@@ -96,7 +95,7 @@ void fehler_zeigen() {
     }
     text_mittig(m, 235, 4, "Ausgabe fehlgeschlagen !");
     TASTATUR_LEEREN();
-    if (con::readkey() == 0) con::readkey();
+    con::read_key();
     puffer.setzen(145, 145, gr::COPY_PUT);
     gr::settextjustify(gr::LEFT_TEXT, gr::TOP_TEXT);
     gr::setcolor(15);
@@ -186,7 +185,7 @@ DruckWahl DRUCK_FORMAT_DIALOG() {
     w.klein = antwort == 'K';
     w.gross = antwort == 'G';
     w.datei = antwort == 'D';
-    z.ABBRUCH = antwort == kEsc;
+    z.ABBRUCH = antwort == key::ESC;
     puffer.setzen(145, 145, gr::COPY_PUT);
     TASTATUR_LEEREN();
     gr::setcolor(15);

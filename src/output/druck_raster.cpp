@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr unsigned char kEsc = 27;
 
 // Screen row y from x1 to x2 as bytes of 8 pixels (leftmost in the highest
 // bit), a bit set for every pixel that is not colour 0. Returns the byte count.
@@ -92,7 +91,7 @@ void NADEL_RASTER(real a, real b, printer::Job& drucker) {
         band += "\r\n";
         drucker.send(band);
         spalte += f.q * f.pins / f.r;
-        if (con::keypressed() && con::readkey() == kEsc) abbruch = true;
+        if (con::keypressed() && con::readkey() == key::ESC) abbruch = true;
     }
     drucker.send(z.NORMABSTAND);
     drucker.send("\r\f");

@@ -12,8 +12,6 @@ std::int16_t CURSOR_Y = 0;
 
 namespace {
 
-constexpr unsigned char kEsc = 27;
-constexpr unsigned char kKeineTaste = 252;  // a value no key produces
 constexpr unsigned char kZiffer = 1;        // key: the digit row - 8
 
 // A region of a text screen, columns and rows inclusive.
@@ -97,10 +95,10 @@ constexpr GrafikFeld kGrafikFelder[] = {
     {"Zeit-", 228, 245, Bezug::mitte, 0, Bezug::mitte, 25, 'D'},
     {"Kalen", 316, 331, Bezug::links, 2, Bezug::links, 48, 'I'},
     {"Kalen", 331, 345, Bezug::links, 2, Bezug::links, 48, 'Q'},
-    {"Kalen", 295, 315, Bezug::links, 2, Bezug::links, 48, kEsc},
+    {"Kalen", 295, 315, Bezug::links, 2, Bezug::links, 48, key::ESC},
     {"Kalen", 1, 15, Bezug::links, 523, Bezug::rechts, -1, 'P'},
     {"Ju_Mo", 335, 345, Bezug::links, 342, Bezug::jupiter, 0, 'P'},
-    {"Ju_Mo", 335, 345, Bezug::jupiter, 0, Bezug::rechts, 0, kEsc},
+    {"Ju_Mo", 335, 345, Bezug::jupiter, 0, Bezug::rechts, 0, key::ESC},
 };
 
 int mitte(int max_x) { return round_even(max_x / 2.0L); }
@@ -172,10 +170,10 @@ void TEXT_KLICK_LESER() {
         z.MAUS_Y = static_cast<std::int16_t>(f.y);
     }
     bool klick = false;
-    unsigned char taste = kKeineTaste;
-    while (!klick && taste == kKeineTaste) {
+    unsigned char taste = key::NONE;
+    while (!klick && taste == key::NONE) {
         klick = klick_abwarten(z.MAUS_X, z.MAUS_Y);
-        if (!klick) taste = UPCASE(con::readkey());
+        if (!klick) taste = key::upcase(con::readkey());
     }
     const bool haupt = z.BILDSCHIRM_KONTEXT == "Haupt";
     unsigned char& ergebnis = haupt ? z.MENUE_TASTE : z.TASTE;
@@ -207,11 +205,11 @@ void GRAFIK_KLICK_LESER() {
         if (klick_abwarten(CURSOR_X, CURSOR_Y)) {
             if (unsigned char k = GRAFIK_KLICK_TASTE(kontext, CURSOR_X, CURSOR_Y, max_x)) z.TASTE = k;
         } else {
-            z.TASTE = UPCASE(con::readkey());
+            z.TASTE = key::upcase(con::readkey());
         }
         // Page up and down arrive as 0 and the scan codes of "I" and "Q".
         if (kontext == "Kalen" && z.TASTE == 0) z.TASTE = con::readkey();
-    } while (z.TASTE != kEsc && ende.find(static_cast<char>(z.TASTE)) == std::string_view::npos);
+    } while (z.TASTE != key::ESC && ende.find(static_cast<char>(z.TASTE)) == std::string_view::npos);
     MAUS_VERSTECKEN();
 }
 

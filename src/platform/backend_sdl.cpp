@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/mouse_host.h"
 #include "platform/render.h"
 #include "platform/scaler.h"
@@ -29,57 +31,46 @@ constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 720;
 constexpr long long kFrameMs = 16;
 
+struct KeyCode {
+    SDL_Keycode sdl;
+    unsigned char code;
+};
+
 // Extended keys of the cursor block and the function keys: PC scan codes.
-std::optional<std::uint8_t> scan_code(SDL_Keycode key, bool numlock) {
-    switch (key) {
-    case SDLK_F1: return 59;
-    case SDLK_F2: return 60;
-    case SDLK_F3: return 61;
-    case SDLK_F4: return 62;
-    case SDLK_F5: return 63;
-    case SDLK_F6: return 64;
-    case SDLK_F7: return 65;
-    case SDLK_F8: return 66;
-    case SDLK_F9: return 67;
-    case SDLK_F10: return 68;
-    case SDLK_HOME: return 71;
-    case SDLK_UP: return 72;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_END: return 79;
-    case SDLK_DOWN: return 80;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
-    default: break;
-    }
-    if (numlock) return std::nullopt;  // the keypad types digits (text input)
-    switch (key) {
-    case SDLK_KP_7: return 71;
-    case SDLK_KP_8: return 72;
-    case SDLK_KP_9: return 73;
-    case SDLK_KP_4: return 75;
-    case SDLK_KP_6: return 77;
-    case SDLK_KP_1: return 79;
-    case SDLK_KP_2: return 80;
-    case SDLK_KP_3: return 81;
-    case SDLK_KP_0: return 82;
-    case SDLK_KP_PERIOD: return 83;
-    default: return std::nullopt;
-    }
+constexpr KeyCode kExtendedKeys[] = {
+    {SDLK_F1, key::F1},     {SDLK_F2, key::F2},       {SDLK_F3, key::F3},         {SDLK_F4, key::F4},
+    {SDLK_F5, key::F5},     {SDLK_F6, key::F6},       {SDLK_F7, key::F7},         {SDLK_F8, key::F8},
+    {SDLK_F9, key::F9},     {SDLK_F10, key::F10},     {SDLK_HOME, key::HOME},     {SDLK_UP, key::UP},
+    {SDLK_PAGEUP, key::PGUP}, {SDLK_LEFT, key::LEFT}, {SDLK_RIGHT, key::RIGHT},   {SDLK_END, key::END},
+    {SDLK_DOWN, key::DOWN}, {SDLK_PAGEDOWN, key::PGDN}, {SDLK_INSERT, key::INS}, {SDLK_DELETE, key::DEL},
+};
+// The keypad's cursor keys while Num Lock is off (with it on they type digits).
+constexpr KeyCode kKeypadKeys[] = {
+    {SDLK_KP_7, key::HOME}, {SDLK_KP_8, key::UP},    {SDLK_KP_9, key::PGUP}, {SDLK_KP_4, key::LEFT},
+    {SDLK_KP_6, key::RIGHT}, {SDLK_KP_1, key::END},  {SDLK_KP_2, key::DOWN}, {SDLK_KP_3, key::PGDN},
+    {SDLK_KP_0, key::INS},  {SDLK_KP_PERIOD, key::DEL},
+};
+// Keys that give one control character.
+constexpr KeyCode kPlainKeys[] = {
+    {SDLK_RETURN, key::RETURN}, {SDLK_KP_ENTER, key::RETURN}, {SDLK_ESCAPE, key::ESC},
+    {SDLK_BACKSPACE, key::BACKSPACE}, {SDLK_TAB, key::TAB},
+};
+
+std::optional<std::uint8_t> lookup(std::span<const KeyCode> table, SDL_Keycode sdl) {
+    for (const KeyCode& k : table)
+        if (k.sdl == sdl) return k.code;
+    return std::nullopt;
 }
 
-std::optional<std::uint8_t> plain_code(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    default: return std::nullopt;
-    }
+std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift) {
+    if (sdl == SDLK_F1 && shift) return key::SHIFT_F1;
+    if (sdl == SDLK_TAB && shift) return key::SHIFT_TAB;
+    if (auto code = lookup(kExtendedKeys, sdl)) return code;
+    if (numlock) return std::nullopt;
+    return lookup(kKeypadKeys, sdl);
 }
+
+std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
 
 class SdlBackend final : public Backend {
 public:
@@ -231,12 +222,10 @@ private:
         const bool ctrl = (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_RALT | KMOD_MODE));
         if (ctrl && key.sym >= SDLK_a && key.sym <= SDLK_z) {
             kbd::push(static_cast<std::uint8_t>(key.sym - SDLK_a + 1));
-        } else if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT)) {
-            kbd::push_extended(15);  // Shift+Tab is an extended key
+        } else if (auto scan = scan_code(key.sym, key.mod & KMOD_NUM, key.mod & KMOD_SHIFT)) {
+            kbd::push_extended(*scan);
         } else if (auto code = plain_code(key.sym)) {
             kbd::push(*code);
-        } else if (auto scan = scan_code(key.sym, key.mod & KMOD_NUM)) {
-            kbd::push_extended(*scan);
         }
     }
 

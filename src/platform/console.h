@@ -6,23 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keys.h"
 #include "platform/real.h"
 
 namespace con {
-
-// Extended keys arrive as 0 followed by one of these scan codes.
-constexpr unsigned char KEY_F1 = 59;
-constexpr unsigned char KEY_F3 = 61;
-constexpr unsigned char KEY_HOME = 71;
-constexpr unsigned char KEY_UP = 72;
-constexpr unsigned char KEY_PGUP = 73;
-constexpr unsigned char KEY_LEFT = 75;
-constexpr unsigned char KEY_RIGHT = 77;
-constexpr unsigned char KEY_END = 79;
-constexpr unsigned char KEY_DOWN = 80;
-constexpr unsigned char KEY_PGDN = 81;
-constexpr unsigned char KEY_INS = 82;
-constexpr unsigned char KEY_DEL = 83;
 
 constexpr int BLINK = 128;
 
@@ -45,6 +32,7 @@ void writeln(std::string_view cp437_text = {});
 
 bool keypressed();            // a key waits (it stays in the buffer)
 unsigned char readkey();      // waits; 0 is the first half of an extended key
+key::Key read_key();          // waits; one whole key, an extended one with its scan code
 std::string readln(int max);  // echoing line input with backspace, ended by RETURN
 void keyboard_flush();        // discard all waiting keys (buffer head := tail)
 

@@ -1,26 +1,16 @@
 #include "platform/keyboard.h"
 
 #include <deque>
-#include <utility>
 
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace kbd {
 namespace {
 std::deque<std::uint8_t> g_queue;
 
-// Script names of the keys that are not a single character.
-constexpr std::pair<std::string_view, std::uint8_t> kExtended[] = {
-    {"F1", 59},   {"F2", 60},   {"F3", 61},  {"F4", 62},    {"F5", 63},   {"F6", 64},
-    {"F7", 65},   {"F8", 66},   {"F9", 67},  {"F10", 68},   {"HOME", 71}, {"UP", 72},
-    {"PGUP", 73}, {"LEFT", 75}, {"RIGHT", 77}, {"END", 79}, {"DOWN", 80}, {"PGDN", 81},
-    {"INS", 82},  {"DEL", 83},
-};
-constexpr std::pair<std::string_view, std::uint8_t> kPlain[] = {
-    {"RETURN", 13}, {"ESC", 27}, {"BACKSPACE", 8}, {"TAB", 9}, {"SPACE", 32},
-};
 }  // namespace
 
 void push(std::uint8_t ch) { g_queue.push_back(ch); }
@@ -41,10 +31,10 @@ std::uint8_t pop() {
 void flush() { g_queue.clear(); }
 
 std::string key_bytes(std::string_view name) {
-    for (auto [key, scan] : kExtended)
-        if (name == key) return std::string{'\0', static_cast<char>(scan)};
-    for (auto [key, ch] : kPlain)
-        if (name == key) return std::string(1, static_cast<char>(ch));
+    for (const key::Named& k : key::named_keys()) {
+        if (name != k.name) continue;
+        return k.extended ? std::string{'\0', static_cast<char>(k.code)} : std::string(1, static_cast<char>(k.code));
+    }
     if (name.size() == 6 && name.substr(0, 5) == "CTRL-" && name[5] >= 'A' && name[5] <= 'Z')
         return std::string(1, static_cast<char>(name[5] - 'A' + 1));
     std::string ch = cp437::from_utf8(name);
@@ -66,18 +56,25 @@ unsigned char readkey() {
     return kbd::pop();
 }
 
+key::Key read_key() {
+    key::Key k;
+    k.ch = readkey();
+    if (k.extended()) k.scan = readkey();
+    return k;
+}
+
 void keyboard_flush() { kbd::flush(); }
 
 std::string readln(int max) {
     std::string line;
     for (;;) {
-        unsigned char ch = readkey();
-        if (ch == 0) {
-            readkey();  // extended keys do not edit the line
-        } else if (ch == 13) {
+        const key::Key k = read_key();  // extended keys do not edit the line
+        const unsigned char ch = k.ch;
+        if (k.extended()) {
+        } else if (ch == key::RETURN) {
             writeln();
             return line;
-        } else if (ch == 8) {
+        } else if (ch == key::BACKSPACE) {
             if (!line.empty()) {
                 line.pop_back();
                 write("\b \b");
@@ -90,3 +87,22 @@ std::string readln(int max) {
 }
 
 }  // namespace con
+
+namespace key {
+
+std::span<const Named> named_keys() {
+    static constexpr Named kNamed[] = {
+        {"RETURN", RETURN, false}, {"ESC", ESC, false},   {"BACKSPACE", BACKSPACE, false},
+        {"TAB", TAB, false},       {"SPACE", SPACE, false}, {"SHIFT-TAB", SHIFT_TAB, true},
+        {"F1", F1, true},          {"F2", F2, true},      {"F3", F3, true},
+        {"F4", F4, true},          {"F5", F5, true},      {"F6", F6, true},
+        {"F7", F7, true},          {"F8", F8, true},      {"F9", F9, true},
+        {"F10", F10, true},        {"SHIFT-F1", SHIFT_F1, true}, {"HOME", HOME, true},
+        {"UP", UP, true},          {"PGUP", PGUP, true},  {"LEFT", LEFT, true},
+        {"RIGHT", RIGHT, true},    {"END", END, true},    {"DOWN", DOWN, true},
+        {"PGDN", PGDN, true},      {"INS", INS, true},    {"DEL", DEL, true},
+    };
+    return kNamed;
+}
+
+}  // namespace key

@@ -14,7 +14,6 @@ int ERROR = 0;
 namespace {
 
 constexpr std::size_t kPuffer = 11;
-constexpr unsigned char kReturn = 13, kRueckschritt = 8;
 
 bool erlaubt(unsigned char taste, bool mit_punkt) {
     return taste == '-' || (taste >= '0' && taste <= '9') || (mit_punkt && taste == '.');
@@ -42,17 +41,17 @@ void zahl_eingeben(bool mit_punkt, Konvertieren konvertieren) {
         do {
             zeigen();
             taste = TASTE_LESEN();
-            if (erste && taste != kReturn) EINGABE_ZAHL.clear();
+            if (erste && taste != key::RETURN) EINGABE_ZAHL.clear();
             erste = false;
             if (EINGABE_ZAHL.size() < kPuffer) {
                 if (mit_punkt && taste == ',') taste = '.';
                 if (erlaubt(taste, mit_punkt))
                     EINGABE_ZAHL.push_back(static_cast<char>(taste));
-                else if (taste != kReturn)
+                else if (taste != key::RETURN)
                     FEHLER_KLICK();
             }
-            if (taste == kRueckschritt && !EINGABE_ZAHL.empty()) EINGABE_ZAHL.pop_back();
-        } while (taste != kReturn);
+            if (taste == key::BACKSPACE && !EINGABE_ZAHL.empty()) EINGABE_ZAHL.pop_back();
+        } while (taste != key::RETURN);
         zeigen();
         ERROR = konvertieren(EINGABE_ZAHL);
     } while (ERROR != 0);
@@ -66,9 +65,7 @@ void zahl_eingeben(bool mit_punkt, Konvertieren konvertieren) {
 }  // namespace
 
 unsigned char TASTE_LESEN() {
-    const unsigned char taste = con::readkey();
-    if (taste == 0) con::readkey();
-    return taste >= 'a' && taste <= 'z' ? static_cast<unsigned char>(taste - 'a' + 'A') : taste;
+    return con::read_key().letter();
 }
 
 std::string UNISTR(int n, char c) { return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n > 90 ? 90 : n), c); }

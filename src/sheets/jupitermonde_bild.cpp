@@ -62,12 +62,7 @@ void tasten_schleife() {
             z.BILDSCHIRM_KONTEXT = "Ju_Mo";
             GRAFIK_KLICK_LESER();
         } else {
-            unsigned char t = con::readkey();
-            if (t == 0) {
-                con::readkey();
-                t = ' ';
-            }
-            z.TASTE = UPCASE(t);
+            z.TASTE = con::read_key().letter();
         }
         if (z.TASTE != 'P') return;
         DRUCK_BILD();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "input/eingabe.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/graph.h"
@@ -91,7 +90,7 @@ void CURSOR_EIN() { con::set_cursor_shape(gemerkte_cursor_form); }
 
 void TASTATUR_LEEREN() { con::keyboard_flush(); }
 
-unsigned char TASTE_GROSS() { return UPCASE(con::readkey()); }
+unsigned char TASTE_GROSS() { return key::upcase(con::readkey()); }
 
 void RAHMEN_ZEILEN() {
     RAHMEN_FARBE = farbsatz();

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr unsigned char kEsc = 27;
-constexpr unsigned char kKeineTaste = 252;  // a value no key produces
 
 void farbe(int f) { con::textcolor(f); }
 
@@ -53,7 +51,7 @@ void taste_waehlen() {
         z.EINGABE_KASTEN = "  [   ]   ";
         z.MENUE_TASTE = menue_taste_lesen();
         if (!enthaelt("123456789MASEPKJNQF", z.MENUE_TASTE)) FEHLER_KLICK();
-    } while (z.MENUE_TASTE != kEsc && !enthaelt("123456789AEFJKMNPQS", z.MENUE_TASTE));
+    } while (z.MENUE_TASTE != key::ESC && !enthaelt("123456789AEFJKMNPQS", z.MENUE_TASTE));
     con::gotoxy(70, 19);
     con::write("[ ");
     con::write(static_cast<char>(z.MENUE_TASTE));
@@ -142,8 +140,8 @@ void HAUPTMENUE() {
     Zustand& z = ZUSTAND;
     do {
         if (z.MONITOR_ART == "Color") z.HINTERGRUND = 1;
-        z.MENUE_TASTE = kKeineTaste;
-        z.TASTE = kKeineTaste;
+        z.MENUE_TASTE = key::NONE;
+        z.TASTE = key::NONE;
         MENUE_ZEIGEN();
         if (!z.POSITIONEN_GUELTIG) POSITIONEN_BERECHNEN();
         z.SONNEN_REKTASZENSION = z.REKTASZENSION[1];
@@ -154,7 +152,7 @@ void HAUPTMENUE() {
 
         taste_waehlen();
         ANSICHT_STARTEN(z.MENUE_TASTE, MENUE_ANSICHTEN);
-    } while (!enthaelt("QN", z.MENUE_TASTE) && z.MENUE_TASTE != kEsc);
+    } while (!enthaelt("QN", z.MENUE_TASTE) && z.MENUE_TASTE != key::ESC);
 
     z.BEENDEN = z.MENUE_TASTE != 'N' && beenden_bestaetigt();
     if (!z.BEENDEN) return;

@@ -1,0 +1,79 @@
+// The keyboard buffer and the key table: script names give the bytes the
+// BIOS delivers, and a key is read whole or byte by byte.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override { kbd::flush(); }
+    void TearDown() override { kbd::flush(); }
+};
+
+TEST_F(Keyboard, ScriptNamesGiveTheBiosBytes) {
+    struct Fall {
+        const char* name;
+        std::string bytes;
+    };
+    const Fall faelle[] = {
+        {"RETURN", "\r"},
+        {"ESC", "\x1b"},
+        {"BACKSPACE", "\b"},
+        {"SPACE", " "},
+        {"F1", std::string{'\0', 59}},
+        {"F3", std::string{'\0', 61}},
+        {"SHIFT-F1", std::string{'\0', 84}},
+        {"SHIFT-TAB", std::string{'\0', 15}},
+        {"PGUP", std::string{'\0', 73}},
+        {"PGDN", std::string{'\0', 81}},
+        {"DEL", std::string{'\0', 83}},
+        {"CTRL-U", "\x15"},
+        {"CTRL-Z", "\x1a"},
+        {"a", "a"},
+        {"ä", "\x84"},
+        {"§", "\x15"},
+        {"F11", ""},
+        {"ctrl-a", ""},
+        {"ab", ""},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(kbd::key_bytes(f.name), f.bytes) << f.name;
+}
+
+TEST_F(Keyboard, EveryNamedKeyHasItsOwnName) {
+    std::set<std::string_view> names;
+    for (const key::Named& k : key::named_keys()) EXPECT_TRUE(names.insert(k.name).second) << k.name;
+}
+
+TEST_F(Keyboard, AKeyIsReadWholeOrByteByByte) {
+    kbd::push_extended(key::PGDN);
+    kbd::push('q');
+    kbd::push_extended(key::LEFT);
+    const key::Key pgdn = con::read_key();
+    EXPECT_TRUE(pgdn.extended());
+    EXPECT_EQ(pgdn.scan, key::PGDN);
+    EXPECT_EQ(pgdn.letter(), 0);
+    const key::Key q = con::read_key();
+    EXPECT_FALSE(q.extended());
+    EXPECT_EQ(q.letter(), 'Q');
+    // Byte by byte, an extended key's scan code comes as a key of its own.
+    EXPECT_EQ(con::readkey(), 0);
+    EXPECT_EQ(con::readkey(), key::LEFT);
+    EXPECT_FALSE(con::keypressed());
+}
+
+TEST(KeyUpcase, OnlyLettersAToZ) {
+    EXPECT_EQ(key::upcase('j'), 'J');
+    EXPECT_EQ(key::upcase('N'), 'N');
+    EXPECT_EQ(key::upcase('1'), '1');
+    EXPECT_EQ(key::upcase(0x84), 0x84);  // ä stays
+    EXPECT_EQ(key::upcase(0), 0);
+}
+
+}  // namespace
