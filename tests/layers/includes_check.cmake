@@ -1,0 +1,16 @@
+# Fails when a quoted include under SOURCE_DIR does not start with a folder
+# name or climbs out of its folder.
+file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(bad)
+foreach(file ${files})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    if(NOT line MATCHES "\"[a-z_]+/[A-Za-z0-9_]+\\.h\"")
+      list(APPEND bad "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "Includes without their folder:\n${text}")
+endif()
