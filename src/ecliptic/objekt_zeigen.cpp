@@ -6,15 +6,17 @@
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
+constexpr TextFeld kZeigeFelder[] = {{23, 23, 21, 25, 'J'}, {23, 23, 27, 30, 'N'}};
+const TextKontext ZEIGE_KLICKS{"Zeige", kZeigeFelder};
+
 namespace {
 
 // One answer: a click on "J" or "N" through the click reader, or a key in
 // upper case; an extended key is read whole and answers nothing.
 unsigned char antwort() {
     if (ZUSTAND.MAUS_DA) {
-        ZUSTAND.BILDSCHIRM_KONTEXT = "Zeige";
         ZUSTAND.TASTE = ' ';
-        TEXT_KLICK_LESER();
+        TEXT_KLICK_LESER(ZEIGE_KLICKS);
         if (ZUSTAND.TASTE == 0 && con::keypressed()) con::readkey();
         return ZUSTAND.TASTE;
     }

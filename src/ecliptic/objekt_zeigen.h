@@ -2,6 +2,12 @@
 // (OBJEKT_NR) on the ecliptic chart?
 #pragma once
 
+#include "output/klick_leser.h"
+
+// The answers "J / N" of the question.
+extern const TextKontext ZEIGE_KLICKS;
+
+
 // Asks "Zeigen ...?   J / N" on row 23 of the text screen and reads J or N
 // (ESC counts as N, other keys beep; with a mouse a click on J or N
 // answers). Sets OBJEKT_NR to 99 before it returns.

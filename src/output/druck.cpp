@@ -65,13 +65,20 @@ void status_zeile() {
     }
 }
 
+constexpr GrafikFeld kGrossFelder[] = {
+    {200, 230, Bezug::mitte, -120, Bezug::mitte, -96, 'K'},
+    {200, 230, Bezug::mitte, -89, Bezug::mitte, -63, 'N'},
+    {200, 230, Bezug::mitte, -57, Bezug::mitte, -20, 'G'},
+    {200, 230, Bezug::mitte, -10, Bezug::mitte, 28, 'D'},
+};
+constexpr ZeigerStart kGrossStart{Bezug::mitte, 0, 215};
+
 unsigned char antwort_lesen() {
     Zustand& z = ZUSTAND;
     const std::string_view gueltig = "DGKN";
     while (true) {
         if (MAUS_VORHANDEN) {
-            z.BILDSCHIRM_KONTEXT = "Gross";
-            GRAFIK_KLICK_LESER();
+            GRAFIK_KLICK_LESER(GROSS_KLICKS);
         } else {
             z.TASTE = TASTE_GROSS();
         }
@@ -163,6 +170,8 @@ bool drucken(const DruckWahl& w) {
 }
 
 }  // namespace
+
+const GrafikKontext GROSS_KLICKS{"Gross", kGrossFelder, "DGKN", &kGrossStart};
 
 bool DRUCKER_BEREIT() { return printer::ready(); }
 

@@ -4,6 +4,11 @@
 // with the picture on the visible page.
 #pragma once
 
+#include "output/klick_leser.h"
+
+// The answers "K / N / G   / D" of the print format dialog.
+extern const GrafikKontext GROSS_KLICKS;
+
 // Ephemeris table pages, Jupiter's moons, the ecliptic animation, the
 // graphic-screen input loop.
 void DRUCK_BILD();

@@ -15,6 +15,13 @@
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
 
+constexpr GrafikFeld kJuMoFelder[] = {
+    {335, 345, Bezug::links, 342, Bezug::jupiter, 0, 'P'},
+    {335, 345, Bezug::jupiter, 0, Bezug::rechts, 0, key::ESC},
+};
+constexpr ZeigerStart kJuMoStart{Bezug::jupiter, 0, 332};
+const GrafikKontext JU_MO_KLICKS{"Ju_Mo", kJuMoFelder, "P", &kJuMoStart};
+
 namespace {
 
 constexpr int kSchritte = 384;          // 32 days of 2 hours
@@ -59,8 +66,7 @@ void tasten_schleife() {
     z.TASTE = '{';
     while (true) {
         if (z.MAUS_DA) {
-            z.BILDSCHIRM_KONTEXT = "Ju_Mo";
-            GRAFIK_KLICK_LESER();
+            GRAFIK_KLICK_LESER(JU_MO_KLICKS);
         } else {
             z.TASTE = con::read_key().letter();
         }

@@ -3,6 +3,11 @@
 // pixel row per two hours, and a panel describing the moons.
 #pragma once
 
+#include "output/klick_leser.h"
+
+// The buttons "Drucken" and "Ende" of the screen.
+extern const GrafikKontext JU_MO_KLICKS;
+
 // Draws the screen for JAHR and MONAT of ZUSTAND (BC years in astronomical
 // numbering), prints it on P, leaves on any other key and returns in text mode.
 void JUPITERMONDE();

@@ -18,8 +18,27 @@
 #include "shell/koerper_namen.h"
 #include "shell/zustand.h"
 
-namespace {
+constexpr TextFeld kHauptFelder[] = {
+    {9, 17, 5, 33, ZIFFER_DER_ZEILE},
+    {18, 18, 5, 33, 'M'},
+    {19, 19, 5, 33, 'A'},
+    {9, 9, 40, 75, 'S'},
+    {10, 10, 40, 75, 'J'},
+    {11, 11, 40, 75, 'E'},
+    {12, 12, 40, 75, 'K'},
+    {13, 13, 40, 75, 'P'},
+    {15, 15, 40, 75, 'F'},
+    {16, 16, 40, 75, 'N'},
+    {17, 17, 40, 75, 'Q'},
+};
+constexpr TextFeld kEndeFelder[] = {{13, 13, 48, 50, 'J'}, {13, 13, 52, 54, 'N'}};
+constexpr TextFeld kPraezFelder[] = {{15, 15, 37, 39, 'J'}, {15, 15, 41, 43, 'N'}};
 
+const TextKontext HAUPT_KLICKS{"Haupt", kHauptFelder, true};
+const TextKontext ENDE_KLICKS{"Ende ", kEndeFelder};
+const TextKontext PRAEZ_KLICKS{"Praez", kPraezFelder};
+
+namespace {
 
 void farbe(int f) { con::textcolor(f); }
 
@@ -30,15 +49,13 @@ bool enthaelt(std::string_view tasten, unsigned char t) {
 // The key of the menu, clicked or typed, in upper case.
 unsigned char menue_taste_lesen() {
     if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
-    ZUSTAND.BILDSCHIRM_KONTEXT = "Haupt";
-    TEXT_KLICK_LESER();
+    TEXT_KLICK_LESER(HAUPT_KLICKS);
     return ZUSTAND.MENUE_TASTE;
 }
 
 unsigned char ende_taste_lesen() {
     if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
-    ZUSTAND.BILDSCHIRM_KONTEXT = "Ende ";
-    TEXT_KLICK_LESER();
+    TEXT_KLICK_LESER(ENDE_KLICKS);
     return ZUSTAND.TASTE;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "output/klick_leser.h"
+
 // One line of the dispatch table: the menu key, the object number it makes
 // current (-1 leaves none), and the view that runs until the user leaves it.
 struct MenueAnsicht {
@@ -19,6 +21,12 @@ extern const std::vector<MenueAnsicht> MENUE_ANSICHTEN;
 // chart scales, and with JAHR and KALENDER_JAHR put back afterwards,
 // whatever the view did to them.
 void ANSICHT_STARTEN(unsigned char taste, const std::vector<MenueAnsicht>& tabelle);
+
+// The click regions of the main menu, the quit question and the
+// precession question before the ecliptic chart.
+extern const TextKontext HAUPT_KLICKS;
+extern const TextKontext ENDE_KLICKS;
+extern const TextKontext PRAEZ_KLICKS;
 
 // Key F: colour graphics on or off.
 void FARBE_UMSCHALTEN();

@@ -1,22 +1,82 @@
-// The click regions of the screen contexts: which key a click stands for.
+// The click regions of every screen that takes clicks, and the click
+// readers: which key a click stands for.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "input/maus.h"
+#include "ecliptic/objekt_zeigen.h"
+#include "output/druck.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse_host.h"
+#include "sheets/jupitermonde_bild.h"
+#include "shell/hauptmenue.h"
 #include "shell/zustand.h"
+#include "sky/bahnen_klicks.h"
+#include "sky/himmel_klicks.h"
+#include "sky/planetarium_klicks.h"
+#include "tables/tabellen_klicks.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
 namespace {
+
+const TextKontext* const kTextKontexte[] = {
+    &HAUPT_KLICKS, &ENDE_KLICKS, &PRAEZ_KLICKS, &ZEIGE_KLICKS, &OBJEK_KLICKS, &DARST_KLICKS,
+    &ZEITR_KLICKS, &INAUS_KLICKS, &GROSS_TEXT_KLICKS, &PLANE_KLICKS, &POLAR_KLICKS,
+};
+const GrafikKontext* const kGrafikKontexte[] = {&GROSS_KLICKS, &ZEIT_KLICKS, &KALEN_KLICKS, &JU_MO_KLICKS};
+
+const TextKontext kOhneFelder{"Stdt1", {}};
+
+const TextKontext& text_kontext(std::string_view name) {
+    for (const TextKontext* k : kTextKontexte)
+        if (k->name == name) return *k;
+    return kOhneFelder;
+}
+
+const GrafikKontext kOhneGrafikFelder{"Haupt", {}, {}};
+
+const GrafikKontext& grafik_kontext(std::string_view name) {
+    for (const GrafikKontext* k : kGrafikKontexte)
+        if (k->name == name) return *k;
+    return kOhneGrafikFelder;
+}
+
+// Every screen that reads clicks has regions, inside the screen, under a
+// name of its own that fits the 7 characters of BILDSCHIRM_KONTEXT.
+TEST(KlickKontexte, EveryContextHasRegionsOnTheScreen) {
+    std::set<std::string_view> namen;
+    for (const TextKontext* k : kTextKontexte) {
+        EXPECT_LE(k->name.size(), 7u) << k->name;
+        EXPECT_TRUE(namen.insert(k->name).second) << k->name;
+        EXPECT_FALSE(k->felder.empty()) << k->name;
+        for (const TextFeld& f : k->felder) {
+            EXPECT_TRUE(1 <= f.zeile_von && f.zeile_von <= f.zeile_bis && f.zeile_bis <= 25) << k->name;
+            EXPECT_TRUE(1 <= f.spalte_von && f.spalte_von <= f.spalte_bis && f.spalte_bis <= 80) << k->name;
+            EXPECT_NE(f.taste, 0) << k->name;
+        }
+    }
+    namen.clear();
+    for (const GrafikKontext* k : kGrafikKontexte) {
+        EXPECT_LE(k->name.size(), 7u) << k->name;
+        EXPECT_TRUE(namen.insert(k->name).second) << k->name;
+        EXPECT_FALSE(k->felder.empty()) << k->name;
+        for (const GrafikFeld& f : k->felder) {
+            EXPECT_TRUE(0 <= f.y_ueber && f.y_ueber < f.y_unter && f.y_unter <= 350) << k->name;
+            // Every region ends the wait: its key is ESC or an ending key.
+            EXPECT_TRUE(f.taste == 27 || k->endtasten.find(static_cast<char>(f.taste)) != std::string_view::npos)
+                << k->name << " " << f.taste;
+        }
+    }
+}
 
 TEST(TextKlick, CellsToKeys) {
     struct Fall {
@@ -44,11 +104,10 @@ TEST(TextKlick, CellsToKeys) {
         {"Objek", 31, 9, '1'},   {"Objek", 51, 17, '9'},  {"Objek", 40, 18, 'M'}, {"Objek", 30, 9, 0},
         {"Objek", 40, 19, 0},
         {"Ende ", 48, 13, 'J'},  {"Ende ", 50, 13, 'J'},  {"Ende ", 51, 13, 0},   {"Ende ", 54, 13, 'N'},
-        {"Ende", 48, 13, 0},     // the context carries its blank
         {"Kalen", 5, 9, 0},      {"", 5, 9, 0},           {"Stdt1", 5, 9, 0},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(TEXT_KLICK_TASTE(f.kontext, f.spalte, f.zeile), f.taste)
+        EXPECT_EQ(TEXT_KLICK_TASTE(text_kontext(f.kontext), f.spalte, f.zeile), f.taste)
             << '"' << f.kontext << "\" " << f.spalte << ", " << f.zeile;
 }
 
@@ -80,16 +139,16 @@ TEST(GrafikKlick, PixelsToKeysOnTheFullScreen) {
         {"Haupt", 100, 100, 0},       {"Gross", m, 100, 0},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(GRAFIK_KLICK_TASTE(f.kontext, f.x, f.y, 639), f.taste)
+        EXPECT_EQ(GRAFIK_KLICK_TASTE(grafik_kontext(f.kontext), f.x, f.y, 639), f.taste)
             << '"' << f.kontext << "\" " << f.x << ", " << f.y;
 }
 
 TEST(GrafikKlick, RegionsFollowTheScreenWidth) {
     // A 720-pixel screen: m = 360 (719 / 2 = 359.5, ties to even), j = 530.
-    EXPECT_EQ(GRAFIK_KLICK_TASTE("Gross", 360 - 100, 215, 719), 'K');
-    EXPECT_EQ(GRAFIK_KLICK_TASTE("Ju_Mo", 529, 340, 719), 'P');
-    EXPECT_EQ(GRAFIK_KLICK_TASTE("Ju_Mo", 531, 340, 719), 27);
-    EXPECT_EQ(GRAFIK_KLICK_TASTE("Kalen", 717, 8, 719), 'P');
+    EXPECT_EQ(GRAFIK_KLICK_TASTE(grafik_kontext("Gross"), 360 - 100, 215, 719), 'K');
+    EXPECT_EQ(GRAFIK_KLICK_TASTE(grafik_kontext("Ju_Mo"), 529, 340, 719), 'P');
+    EXPECT_EQ(GRAFIK_KLICK_TASTE(grafik_kontext("Ju_Mo"), 531, 340, 719), 27);
+    EXPECT_EQ(GRAFIK_KLICK_TASTE(grafik_kontext("Kalen"), 717, 8, 719), 'P');
 }
 
 // The main menu read through the text reader, in scripted sessions.
@@ -144,9 +203,8 @@ zvtest::ChildResult text_leser_mit_freigaben(int n) {
                 mouse::host::button(0, false);
             }
         });
-        ZUSTAND.BILDSCHIRM_KONTEXT = "Haupt";
         con::write("Menue");  // drawn: the first reading does not wait
-        TEXT_KLICK_LESER();
+        TEXT_KLICK_LESER(HAUPT_KLICKS);
         std::fprintf(stderr, "Taste %c\n", ZUSTAND.MENUE_TASTE);
     });
 }
@@ -165,8 +223,7 @@ std::string grafik_leser(const char* kontext, const std::vector<std::string>& ei
     zvtest::ChildResult r = zvtest::run_in_child(script, {}, [] {
         pc::set_graphics_mode();
         MAUS_START();
-        ZUSTAND.BILDSCHIRM_KONTEXT = k;
-        GRAFIK_KLICK_LESER();
+        GRAFIK_KLICK_LESER(grafik_kontext(k));
         std::fprintf(stderr, "%d", ZUSTAND.TASTE);
     });
     return r.exit_code == 0 ? r.stderr_text : "exit " + std::to_string(r.exit_code);
