@@ -1,0 +1,95 @@
+// The moment guard of the views that step through time, and the step.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "astro/planeten.h"
+#include "astro/zeit.h"
+#include "astro/zeitpunkt.h"
+#include "astro_moment.h"
+#include "shell/zustand.h"
+
+namespace {
+
+// The whole state record as bytes, padding aside: what a view leaves behind.
+std::vector<unsigned char> bytes_of(const Zustand& z) {
+    std::vector<unsigned char> out;
+    auto add = [&out](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        out.insert(out.end(), b, b + n);
+    };
+    for (real x : {z.JUL_DATUM, z.TAGESNUMMER, z.DELTA_T, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, z.SCHIEFE, z.WELTZEIT,
+                   z.ORTSZEIT, z.STERNZEIT, z.KALENDER_JAHR, z.KALENDER_MONAT, z.KALENDER_TAG,
+                   z.SONNEN_LAENGE, z.SONNEN_ABSTAND, z.OBJ_REKTASZENSION, z.OBJ_DEKLINATION,
+                   z.MOND_HALBMESSER, z.MONDALTER})
+        add(&x, 10);  // the 80 bits of the value, not the padding
+    for (const real* feld : {z.HELLIGKEIT, z.PHASENWINKEL, z.ENTFERNUNG, z.ELONGATION, z.REKTASZENSION,
+                             z.DEKLINATION, z.HALBMESSER, z.EKL_LAENGE, z.EKL_BREITE})
+        for (int k = 0; k < 12; ++k) add(&feld[k], 10);
+    for (std::int16_t n : {z.STERNZEIT_STUNDE, z.STERNZEIT_MINUTE, z.ORTSZEIT_STUNDE, z.AERA, z.WOCHENTAG})
+        add(&n, sizeof n);
+    add(&z.TERMINATOR, sizeof z.TERMINATOR);
+    for (bool b : {z.TAGESNUMMER_GESETZT, z.POSITIONEN_GUELTIG}) out.push_back(b);
+    return out;
+}
+
+class Zeitpunkt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        astro_test::moment(2024, 3, 1, 21.30L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
+        POSITIONEN_BERECHNEN();
+        DATUM_AUS_TAGESNUMMER();
+    }
+};
+
+TEST_F(Zeitpunkt, TheGuardPutsTheMomentAndThePositionsBack) {
+    const std::vector<unsigned char> vorher = bytes_of(ZUSTAND);
+    {
+        ZeitpunktSicherung sicherung;
+        for (int i = 0; i < 40; ++i) {
+            zeitpunkt_verschieben(-37.25L);
+            POSITIONEN_KARTE();
+            DATUM_AUS_TAGESNUMMER();
+        }
+        ZUSTAND.WELTZEIT = 3.5L;
+        STERNZEIT_BERECHNEN();
+        ASSERT_NE(bytes_of(ZUSTAND), vorher);
+    }
+    EXPECT_EQ(bytes_of(ZUSTAND), vorher);
+}
+
+TEST_F(Zeitpunkt, GuardsNest) {
+    const real jd = ZUSTAND.JUL_DATUM;
+    {
+        ZeitpunktSicherung aussen;
+        zeitpunkt_verschieben(10);
+        {
+            ZeitpunktSicherung innen;
+            zeitpunkt_verschieben(5);
+            EXPECT_EQ(ZUSTAND.JUL_DATUM, jd + 15);
+        }
+        EXPECT_EQ(ZUSTAND.JUL_DATUM, jd + 10);
+    }
+    EXPECT_EQ(ZUSTAND.JUL_DATUM, jd);
+}
+
+// A step moves the Julian date and the day number together, derives the
+// time argument from the new date, and the date shown is the stepped one.
+TEST_F(Zeitpunkt, AStepMovesBothDatesAndTheTimeArgument) {
+    const real jd = ZUSTAND.JUL_DATUM, tn = ZUSTAND.TAGESNUMMER;
+    zeitpunkt_verschieben(-366);
+    EXPECT_EQ(ZUSTAND.JUL_DATUM, jd - 366);
+    EXPECT_EQ(ZUSTAND.TAGESNUMMER, tn - 366);
+    EXPECT_TRUE(ZUSTAND.TAGESNUMMER_GESETZT);
+    const real zeit_t = ZUSTAND.ZEIT_T, schiefe = ZUSTAND.SCHIEFE;
+    ZEITARGUMENT_AUS_JD();
+    EXPECT_EQ(ZUSTAND.ZEIT_T, zeit_t);
+    EXPECT_EQ(ZUSTAND.SCHIEFE, schiefe);
+    DATUM_AUS_TAGESNUMMER();
+    EXPECT_EQ(ZUSTAND.KALENDER_JAHR, 2023);
+    EXPECT_EQ(ZUSTAND.KALENDER_MONAT, 3);
+    EXPECT_EQ(ZUSTAND.KALENDER_TAG, 1);
+    EXPECT_FALSE(ZUSTAND.TAGESNUMMER_GESETZT);
+}
+
+}  // namespace
