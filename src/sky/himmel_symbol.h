@@ -1,0 +1,14 @@
+// The star symbol of both sky charts: what a catalogue record looks like
+// on the screen, chosen by its brightness code.
+#pragma once
+
+struct STERN;
+
+// Draws the symbol of stern's HELL_CODE centred at (x, y). Single pixels
+// take ZUSTAND.STERN_FARBE, lines the current colour. The polar region of
+// the whole sky (POLAR_MASSSTAB 2.5) shows bright stars as single pixels
+// and leaves out the faint ones. A special object (code 99) is drawn in
+// red with colour on, in the trail colour while SPUR is set.
+// The point is taken as given: a mirrored chart mirrors it beforehand,
+// the symbols themselves are symmetric about their centre.
+void STERN_SYMBOL(const STERN& stern, int x, int y);
