@@ -13,10 +13,15 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The program asks for input. idle: it asked before without drawing in
-    // between and nothing waits for it, so the backend may sleep (window) or
-    // move the virtual clock to the next script command (headless).
-    virtual void pump(bool idle) = 0;
+    // How the program asks for input.
+    enum class Asking {
+        ready,    // something is there for it: events and due commands only
+        waiting,  // nothing is there, it waits for the user: due snapshots too
+        idle,     // waiting, and it asked before with nothing at all in between:
+                  // the backend may sleep (window) or move the virtual clock to
+                  // the next script command (headless)
+    };
+    virtual void pump(Asking asking) = 0;
     // The program waits ms milliseconds; events keep arriving meanwhile.
     virtual void delay(int ms) = 0;
     // Milliseconds since start: virtual in scripted sessions, real otherwise.
@@ -37,8 +42,11 @@ std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_vi
 // Called by the input services (keypressed, readkey, mouse readings) with
 // waiting = nothing is there for this reading yet, and other_input = input
 // of another kind waits (a key while the mouse is read): the idle rule and
-// the event pump.
+// the event pump. The program is idle when it waits and asked before with
+// nothing at all in between: no drawing, no pause, no tone.
 void request_input(bool waiting, bool other_input = false);
+// The program pauses or changes the tone: its next input request is not idle.
+void note_pause();
 
 // A script's "fault WHAT": the program's fault handler, or a message.
 void raise_fault(std::string_view what);

@@ -19,9 +19,8 @@ public:
         tones_.open(dir_);
     }
 
-    void pump(bool idle) override {
-        player_.deliver(now_, idle);
-        if (!idle) return;
+    void pump(Asking asking) override {
+        if (player_.deliver(now_, asking != Asking::ready) || asking != Asking::idle) return;
         // The program waits for the user: the clock jumps to the next command.
         if (player_.finished()) {
             snap("end");

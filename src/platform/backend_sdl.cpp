@@ -102,12 +102,12 @@ public:
 
     ~SdlBackend() override { shutdown(); }
 
-    void pump(bool idle) override {
+    void pump(Asking asking) override {
         input_arrived_ = false;
         handle_events();
-        if (player_ && player_->deliver(now_ms(), idle && !input_arrived_)) input_arrived_ = true;
+        if (player_ && player_->deliver(now_ms(), asking != Asking::ready)) input_arrived_ = true;
         // Input that came just now is there for the program: no sleep.
-        if (!idle || input_arrived_) {
+        if (asking != Asking::idle || input_arrived_) {
             refresh_when_due();
             return;
         }
@@ -173,7 +173,7 @@ private:
             const long long half_period = text_cursor_shown() ? kCursorBlinkMs : kCellBlinkMs;
             earliest(now + half_period - now % half_period);
         }
-        if (player_ && player_->has_due_commands()) earliest(player_->next_due());
+        if (player_ && !player_->finished()) earliest(player_->next_due());
         SDL_Event event;
         int got = wake < 0 ? SDL_WaitEvent(&event)
                            : SDL_WaitEventTimeout(&event, static_cast<int>(std::max(0LL, wake - now)));
@@ -344,7 +344,7 @@ private:
     }
 
     // A snapshot reads back what the window shows, sampled at the middle of
-    // each picture pixel (blink phase on, no cursor, no pointer).
+    // each picture pixel (blink phase on, no cursor, the pointer as shown).
     void snap(const std::string& name) {
         show(snapshot_frame(), true);
         Frame frame;

@@ -58,9 +58,20 @@ std::tm now(int& millis) {
 
 }  // namespace
 
-void sound(int hz) { pc::backend().tone(hz > 0 ? hz : 0); }
-void nosound() { pc::backend().tone(0); }
-void delay(int ms) { pc::backend().delay(ms > 0 ? ms : 0); }
+void sound(int hz) {
+    pc::note_pause();
+    pc::backend().tone(hz > 0 ? hz : 0);
+}
+
+void nosound() {
+    pc::note_pause();
+    pc::backend().tone(0);
+}
+
+void delay(int ms) {
+    pc::note_pause();
+    pc::backend().delay(ms > 0 ? ms : 0);
+}
 
 Date getdate() {
     int millis = 0;

@@ -63,7 +63,13 @@ key::Key read_key() {
     return k;
 }
 
-void keyboard_flush() { kbd::flush(); }
+void keyboard_flush() {
+    // Emptying the buffer reads the keyboard: a snapshot due now is written
+    // first, and keys that fell due meanwhile are emptied away as a user's
+    // would be. It leaves the idle rule alone.
+    pc::backend().pump(pc::Backend::Asking::waiting);
+    kbd::flush();
+}
 
 std::string readln(int max) {
     std::string line;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -22,7 +23,7 @@ namespace {
 // only through delays.
 class NullBackend final : public Backend {
 public:
-    void pump(bool) override {}
+    void pump(Asking) override {}
     void delay(int ms) override { now_ += ms; }
     long long now_ms() override { return now_; }
     void tone(int) override {}
@@ -38,6 +39,7 @@ std::vector<std::function<void()>> g_exit_chain;
 std::function<void(std::string_view)> g_fault_handler;
 std::string g_program = "zv";
 int g_ignored_input = 0;  // readings in a row that passed over waiting input
+bool g_paused = false;    // a delay or a tone since the last input request
 
 [[noreturn]] void usage_error(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", g_program.c_str(), message.c_str());
@@ -146,16 +148,17 @@ void raise_fault(std::string_view what) {
 }
 
 void request_input(bool waiting, bool other_input) {
-    // A mouse reading while a key waits is not idle: the program is about to
-    // look at the key (it would be taken before the clock moves on). Only a
-    // loop that keeps ignoring it is idle after a while.
+    // A mouse reading while a key waits does not wait: the program is about
+    // to look at the key (it would be taken before the clock moves on). Only
+    // a loop that keeps ignoring it, drawing nothing, waits after a while.
     constexpr int kIgnoredLimit = 1000;
-    bool drawn = take_drawn();
-    if (drawn || !waiting || !other_input)
-        g_ignored_input = 0;
-    else if (++g_ignored_input < kIgnoredLimit)
-        waiting = false;
-    backend().pump(waiting && !drawn);
+    const bool drawn = take_drawn();
+    const bool busy = std::exchange(g_paused, false) || drawn;
+    if (busy || !waiting || !other_input) g_ignored_input = 0;
+    if (waiting && other_input && ++g_ignored_input < kIgnoredLimit) waiting = false;
+    backend().pump(!waiting ? Backend::Asking::ready : busy ? Backend::Asking::waiting : Backend::Asking::idle);
 }
+
+void note_pause() { g_paused = true; }
 
 }  // namespace pc

@@ -103,11 +103,6 @@ long long ScriptPlayer::next_due() const {
     return next_ < script_.commands.size() ? script_.commands[next_].due_ms : script_.end_ms;
 }
 
-void ScriptPlayer::take_pending_snaps() {
-    for (const auto& name : pending_snaps_) snap_(name);
-    pending_snaps_.clear();
-}
-
 void ScriptPlayer::run(const Command& command) {
     switch (command.kind) {
     case Command::Keys:
@@ -118,20 +113,20 @@ void ScriptPlayer::run(const Command& command) {
         mouse::host::button(0, true);
         mouse::host::button(0, false);
         break;
-    case Command::Snap: pending_snaps_.push_back(command.text); break;
+    case Command::Snap: snap_(command.text); break;
     case Command::Fault: raise_fault(command.text); break;
     }
 }
 
-bool ScriptPlayer::deliver(long long now_ms, bool idle) {
+bool ScriptPlayer::deliver(long long now_ms, bool waiting) {
     bool input = false;
     while (next_ < script_.commands.size() && script_.commands[next_].due_ms <= now_ms) {
-        const Command& command = script_.commands[next_++];
-        if (command.kind != Command::Snap) take_pending_snaps();
+        const Command& command = script_.commands[next_];
+        if (command.kind == Command::Snap && !waiting) break;
+        ++next_;
         run(command);
         input = input || command.kind == Command::Keys || command.kind == Command::Click;
     }
-    if (idle) take_pending_snaps();
     return input;
 }
 

@@ -25,29 +25,31 @@ struct Script {
 bool parse_script(const std::string& text, Script& script, std::string& error);
 
 // Hands the commands to the machine in order as their time comes. A snap
-// waits until the program idles, but is taken before any later command is
-// delivered, so it shows the screen that the commands before it led to.
+// is written at the program's first input request at or after its due
+// time that finds nothing to take (never inside a pause, nor while keys
+// typed before it still wait), and the commands after it wait for it: it
+// shows the screen that the commands before it led to, as the user sees it
+// when the program next waits for input.
 class ScriptPlayer {
 public:
     using Snap = std::function<void(const std::string& name)>;
 
     ScriptPlayer(Script script, Snap snap) : script_(std::move(script)), snap_(std::move(snap)) {}
 
-    // Delivers what is due at now_ms; snaps only when idle. True when keys
-    // or clicks were delivered.
-    bool deliver(long long now_ms, bool idle);
-    bool finished() const { return next_ == script_.commands.size() && pending_snaps_.empty(); }
-    bool has_due_commands() const { return next_ < script_.commands.size(); }
+    // Delivers what is due at now_ms, in order. waiting: the program asks
+    // for input and finds none, so due snaps are written; otherwise (a
+    // pause, or input still to take) delivery stops at the first due snap.
+    // True when keys or clicks were delivered.
+    bool deliver(long long now_ms, bool waiting);
+    bool finished() const { return next_ == script_.commands.size(); }
     long long next_due() const;  // of the next command, or the end
 
 private:
-    void take_pending_snaps();
     void run(const Command& command);
 
     Script script_;
     Snap snap_;
     std::size_t next_ = 0;
-    std::vector<std::string> pending_snaps_;
 };
 
 }  // namespace pc

@@ -11,7 +11,7 @@ namespace pc {
 
 Frame snapshot_frame() {
     Frame frame;
-    render(RenderOptions{}, frame);
+    render(RenderOptions{.pointer = true}, frame);
     return frame;
 }
 

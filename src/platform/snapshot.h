@@ -8,8 +8,8 @@
 
 namespace pc {
 
-// The picture as headless rendering gives it: blink phase on, no cursor,
-// no mouse pointer.
+// The picture as the window shows it, with the blink phase on and without
+// the text cursor: the mouse pointer is drawn where the program shows it.
 Frame snapshot_frame();
 
 // Writes the three files; false when one of them cannot be written.
