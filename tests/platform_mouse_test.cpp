@@ -9,6 +9,7 @@
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
 #include "platform/render.h"
+#include "platform/snapshot.h"
 #include "support/inprocess.h"
 
 namespace {
@@ -136,9 +137,10 @@ TEST_F(Mouse, TextPointerInvertsTheCellItIsOn) {
     // (0x1E & 0x77) ^ 0x77 = 0x61: brown background.
     EXPECT_EQ(colour(8 * 9 + 4, 14 * 4 + 7), 0xAA5500u);
     EXPECT_EQ(colour(8 * 8 + 4, 14 * 4 + 7), 0x0000AAu);
-    pc::Frame snapshot;
-    pc::render({}, snapshot);  // snapshots leave the pointer out
-    EXPECT_EQ(snapshot.rgb[static_cast<std::size_t>((14 * 4 + 7) * 640 + 8 * 9 + 4)], 0x0000AAu);
+    // Snapshots show the pointer as the window does; a hidden one is not drawn.
+    EXPECT_EQ(pc::snapshot_frame(), frame);
+    mouse::hide();
+    EXPECT_EQ(pc::snapshot_frame().rgb[static_cast<std::size_t>((14 * 4 + 7) * 640 + 8 * 9 + 4)], 0x0000AAu);
 }
 
 TEST_F(Mouse, GraphicsPointerIsDrawnFromTheMasksAtTheHotSpot) {
@@ -162,6 +164,7 @@ TEST_F(Mouse, GraphicsPointerIsDrawnFromTheMasksAtTheHotSpot) {
     EXPECT_EQ(colour(98, 51), 0x000000u);  // row 2: screen mask 0, cursor mask 0
     EXPECT_EQ(colour(114, 51), 0x0000AAu);  // right of the 16 columns
     EXPECT_EQ(pc::display().pages[pc::display().visual_page][50][98], 1);  // never into the page
+    EXPECT_EQ(pc::snapshot_frame(), frame);
 }
 
 TEST_F(Mouse, DefaultGraphicsCursorIsTheArrow) {

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
@@ -82,14 +83,61 @@ TEST(Script, ScriptUsedUpEndsWithSnapshotAndStatus3AfterTheExitChain) {
 }
 
 TEST(Script, WaitingLoopSeesKeyAtItsVirtualTime) {
-    // A loop that polls and delays without drawing is idle: the clock jumps
-    // to the key, which is due 2000 + 10 ms after the start.
-    auto result = run_in_child({"wait 2000", "key x"}, {"--clock", "2000-01-01T12:00"}, [] {
-        while (!con::keypressed()) con::delay(10);
-        report(std::to_string(virtual_ms()) + " " + std::to_string(con::readkey()));
-    });
-    EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.file("report.txt"), "2010 120\n");
+    // A loop that only polls is idle: the clock jumps to the key, which is
+    // due 2000 + 10 ms after the start. One that delays between its polls
+    // runs on its delays and sees the key after the delay it falls into.
+    struct Case {
+        int delay_ms;
+        const char* seen;
+    } cases[] = {{0, "2010 120\n"}, {300, "2100 120\n"}};
+    for (const Case& c : cases) {
+        static int delay_ms;
+        delay_ms = c.delay_ms;
+        auto result = run_in_child({"wait 2000", "key x"}, {"--clock", "2000-01-01T12:00"}, [] {
+            while (!con::keypressed())
+                if (delay_ms > 0) con::delay(delay_ms);
+            report(std::to_string(virtual_ms()) + " " + std::to_string(con::readkey()));
+        });
+        EXPECT_EQ(result.exit_code, 0) << c.delay_ms;
+        EXPECT_EQ(result.file("report.txt"), c.seen) << c.delay_ms;
+    }
+}
+
+TEST(Script, OnlyTwoInputRequestsWithNothingBetweenAreIdle) {
+    // A click reader: one reading discards older releases, the next ones
+    // wait for a click. Between the key and that first reading comes a
+    // beep, a tone change, drawing or nothing: only with nothing at all the
+    // first reading is idle, the clock jumps to the click and the click is
+    // discarded with the older ones (then the script runs out).
+    struct Case {
+        const char* between;
+        int exit_code;
+        const char* report;
+    } cases[] = {
+        {"beep", 0, "clicked\n"}, {"tone", 0, "clicked\n"}, {"draw", 0, "clicked\n"}, {"nothing", 3, ""}};
+    for (const Case& c : cases) {
+        static std::string between;
+        between = c.between;
+        auto result = run_in_child({"wait 100", "key x", "wait 100", "click 5 5"}, {}, [] {
+            mouse::reset();
+            con::readkey();
+            if (between == "beep") {
+                con::sound(440);
+                con::delay(25);
+                con::nosound();
+            } else if (between == "tone") {
+                con::nosound();
+            } else if (between == "draw") {
+                con::write("?");
+            }
+            mouse::release_data(0);
+            while (mouse::release_data(0).count == 0) {
+            }
+            report("clicked");
+        });
+        EXPECT_EQ(result.exit_code, c.exit_code) << c.between;
+        EXPECT_EQ(result.file("report.txt"), c.report) << c.between;
+    }
 }
 
 TEST(Script, WorkingLoopRunsOnItsOwnDelays) {
@@ -170,6 +218,114 @@ TEST(Script, SnapshotShowsTheScreenWhenTheProgramIdles) {
     EXPECT_GT(red, 30);
     // No text cursor in the picture: its cell (7, 25) stays background.
     for (int y = 336; y < 350; ++y) EXPECT_EQ(s.pixel(6 * 8 + 3, y), 0x0000AAu);
+}
+
+// The screen a user sees when the program waits, whatever pauses came
+// before: the box drawn after a beep, a page drawn without pauses whole, an
+// animation at the step where the snapshot falls due.
+TEST(Script, SnapshotIsWrittenWhenTheProgramNextWaitsForInput) {
+    auto beep = run_in_child({"wait 100", "key x", "snap box", "key y"}, {}, [] {
+        con::clrscr();
+        con::readkey();
+        con::sound(440);
+        con::delay(25);  // the snapshot and y fall due meanwhile
+        con::nosound();
+        con::write("box");
+        report(std::to_string(con::readkey()));
+    });
+    EXPECT_EQ(beep.exit_code, 0);
+    EXPECT_EQ(beep.snap("box").rows.at(0).substr(0, 3), "box");
+    EXPECT_EQ(beep.file("report.txt"), "121\n");  // y comes after the snapshot
+
+    auto page = run_in_child({"wait 100", "key x", "snap page", "key ESC"}, {}, [] {
+        con::clrscr();
+        con::readkey();
+        for (int row = 1; row <= 25; ++row) {
+            con::gotoxy(1, row);
+            con::write_int(row);
+            if (con::keypressed()) break;
+        }
+        con::readkey();
+    });
+    EXPECT_EQ(page.exit_code, 0);
+    EXPECT_EQ(page.snap("page").rows.at(24).substr(0, 2), "25");
+
+    auto animation = run_in_child({"wait 1000", "snap step", "key ESC"}, {}, [] {
+        int steps = 0;
+        do {
+            con::gotoxy(1, 1);
+            con::write_int(++steps);
+            con::delay(400);
+        } while (!con::keypressed());
+        report(std::to_string(steps));
+    });
+    EXPECT_EQ(animation.exit_code, 0);
+    // Due at 1010 ms, inside the third step's pause: written at the poll
+    // that ends it, and ESC, due at 1020 ms, ends the loop there.
+    EXPECT_EQ(animation.snap("step").rows.at(0).substr(0, 2), "3 ");
+    EXPECT_EQ(animation.file("report.txt"), "3\n");
+}
+
+TEST(Script, KeysTypedAheadAreTakenBeforeTheSnapshot) {
+    // Keys due during a pause wait in the buffer: the program is not
+    // waiting while it takes them, so the snapshot shows their effect.
+    auto result = run_in_child({"wait 100", "key x", "text ab", "snap typed"}, {}, [] {
+        con::clrscr();
+        con::readkey();
+        con::delay(100);
+        for (;;) con::write(static_cast<char>(con::readkey()));
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_EQ(result.snap("typed").rows.at(0).substr(0, 3), "ab ");
+}
+
+TEST(Script, SnapshotDueInAPauseIsWrittenWhenTheKeyboardIsEmptied) {
+    // A title shown for a while, then the keyboard emptied (a key typed
+    // meanwhile is dropped, as a user's would be) and the next screen.
+    for (const std::vector<std::string>& script : {std::vector<std::string>{"snap title", "wait 2000", "snap next"},
+                                                   {"snap title", "key a", "wait 2000", "snap next"}}) {
+        auto result = run_in_child(script, {}, [] {
+            con::clrscr();
+            con::write("title");
+            con::delay(1500);
+            con::keyboard_flush();
+            con::clrscr();
+            con::write("next");
+            report(std::to_string(con::readkey()));
+        });
+        EXPECT_EQ(result.exit_code, 3) << script[1];
+        EXPECT_EQ(result.snap("title").rows.at(0).substr(0, 6), "title ") << script[1];
+        EXPECT_EQ(result.snap("next").rows.at(0).substr(0, 5), "next ") << script[1];
+        EXPECT_EQ(result.file("report.txt"), "") << script[1];
+    }
+}
+
+TEST(Script, SnapshotShowsTheMousePointerWhereTheProgramShowsIt) {
+    auto result = run_in_child({"snap text", "key x", "snap hidden", "key y", "snap graphics"}, {}, [] {
+        con::textbackground(1);
+        con::clrscr();
+        mouse::reset();
+        mouse::set_position(8 * 9, 8 * 4);  // cell (10, 5)
+        mouse::show();
+        con::readkey();
+        mouse::hide();
+        con::readkey();
+        pc::set_graphics_mode();
+        mouse::reset();
+        mouse::set_position(100, 50);
+        mouse::show();
+        con::readkey();
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    const int x = 8 * 9 + 4, y = 14 * 4 + 7;
+    EXPECT_EQ(result.snap("text").pixel(x, y), 0xAA5500u);  // the cell inverted: brown background
+    EXPECT_EQ(result.snap("text").attribute(10, 5), 0x17);   // the screen memory keeps its colours
+    EXPECT_EQ(result.snap("hidden").pixel(x, y), 0x0000AAu);
+    // The driver's arrow, hot spot (-1, -1): its black tip, its white inside.
+    const auto g = result.snap("graphics");
+    EXPECT_EQ(g.pixel(101, 51), 0x000000u);
+    EXPECT_EQ(g.pixel(102, 52), 0xFFFFFFu);
+    EXPECT_EQ(g.pixel(99, 49), 0x000000u);
 }
 
 TEST(Script, GraphicsSnapshotUsesTheShownPageAndPalette) {

@@ -110,9 +110,21 @@ TEST(Window, ShowsWhatTheHeadlessPictureShows) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     const std::vector<std::string> script = {"wait 300", "snap text", "key x", "wait 300", "snap graphics"};
     auto program = [] {
+        if (!pc::options().headless) {
+            // The X pointer out of the window, so that it does not move the
+            // driver's pointer; the window takes the events while it waits.
+            SDL_WarpMouseGlobal(0, 0);
+            con::delay(100);
+        }
         draw_text_screen();
+        mouse::reset();
+        mouse::set_position(8 * 40, 8 * 20);  // cell (41, 21)
+        mouse::show();
         con::readkey();
         draw_graphics_page();
+        mouse::reset();
+        mouse::set_position(300, 250);
+        mouse::show();
         con::readkey();
     };
     auto window = zvtest::run_in_child(script, {}, program, false);
@@ -127,6 +139,12 @@ TEST(Window, ShowsWhatTheHeadlessPictureShows) {
         EXPECT_GT(agreement(w, h), 0.98) << name;
         EXPECT_EQ(w.rows, h.rows) << name;
     }
+    // Both show the pointer, drawn the same way: the inverted text cell
+    // (brown background) and the arrow's white inside.
+    EXPECT_EQ(window.snap("text").pixel(40 * 8 + 4, 20 * 14 + 7), 0xAA5500u);
+    EXPECT_EQ(headless.snap("text").pixel(40 * 8 + 4, 20 * 14 + 7), 0xAA5500u);
+    EXPECT_EQ(window.snap("graphics").pixel(302, 252), 0xFFFFFFu);
+    EXPECT_EQ(headless.snap("graphics").pixel(302, 252), 0xFFFFFFu);
     // The one-pixel line of the graphics page survives the scaling.
     auto g = window.snap("graphics");
     int white = 0;

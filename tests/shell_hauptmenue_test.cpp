@@ -142,6 +142,26 @@ TEST(Hauptmenue, EscBeepsThenAsksWhetherToQuit) {
     EXPECT_NE(r.tones.find(" 440"), std::string::npos);
 }
 
+TEST(Hauptmenue, SnapshotRightAfterTheBeepShowsTheQuitQuestionAndTheNextKeyAnswersIt) {
+    // The snapshot and J fall due during the beep: the snapshot waits for
+    // the question, J for the snapshot.
+    const zvtest::Result r = sitzung({"key ESC", "snap frage", "key J"});
+    quit_box_expected(r.snap("frage"));
+    EXPECT_EQ(r.exit_code, 0);
+}
+
+TEST(Hauptmenue, PictureShowsTheMousePointerOnItsCell) {
+    // The menu puts the pointer on the cell at the bottom right; the driver
+    // inverts it: (0x1E & 0x77) ^ 0x77 = 0x61, a brown background.
+    for (bool maus : {true, false}) {
+        const zvtest::Result r = sitzung({"snap menue"}, maus ? std::vector<std::string>{} : std::vector<std::string>{"--no-mouse"});
+        const zvtest::Snapshot& s = r.snap("menue");
+        EXPECT_EQ(s.pixel(79 * 8 + 4, 24 * 14 + 7), maus ? 0xAA5500u : 0x0000AAu) << maus;
+        EXPECT_EQ(s.pixel(78 * 8 + 4, 24 * 14 + 7), 0x0000AAu) << maus;
+        EXPECT_EQ(s.attribute(80, 25), 0x1E) << maus;  // the screen memory is left alone
+    }
+}
+
 TEST(Hauptmenue, DeclinedQuitReturnsToTheInputScreenWithTheHeaderLines) {
     const zvtest::Result r =
         sitzung({"key q", "wait 100", "key x", "wait 100", "snap frage", "key n", "wait 100", "snap eingabe"});

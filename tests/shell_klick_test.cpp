@@ -161,6 +161,7 @@ TEST(HauptmenueKlick, LinesOfTheMenuAnswerAsTheirKeys) {
         bool ton;            // the short error beep sounded
     } faelle[] = {
         {{"click 5 12"}, 3, 7, 2, "M A R S", false},
+        {{"key 0", "wait 100", "click 5 12"}, 3, 7, 2, "M A R S", true},  // a refused key only beeps
         {{"click 33 9"}, 3, 7, 2, "S O N N E", false},
         {{"click 36 12"}, 3, 6, 7, "Datenblatt für :", true},  // between the halves
         {{"click 50 14"}, 3, 6, 7, "Datenblatt für :", true},  // the empty row

@@ -29,11 +29,11 @@ std::string mono_config() {
     return text.replace(pos, 5, "Mono ");
 }
 
-// The splash stands while the catalogue is read; a key typed then
-// releases the pending snapshot and is dropped with the splash.
-zvtest::Result vorspann(bool farbe) {
+// The splash stands while the catalogue is read; a snapshot due then shows
+// it, and a key typed then is dropped with the splash.
+zvtest::Result vorspann(bool farbe, std::vector<std::string> script = {"snap splash", "wait 2000", "snap eingabe"}) {
     zvtest::Session s;
-    s.script = {"snap splash", "key SPACE", "wait 2000", "snap eingabe"};
+    s.script = std::move(script);
     if (!farbe) {
         s.default_config = false;
         s.files["ZV4.INI"] = mono_config();
@@ -102,7 +102,8 @@ TEST(Vorspann, MonochromeLookWithFramedPanels) {
 }
 
 TEST(Vorspann, KeyTypedDuringTheSplashIsDropped) {
-    const zvtest::Result r = vorspann(true);
+    const zvtest::Result r = vorspann(true, {"snap splash", "key SPACE", "wait 2000", "snap eingabe"});
+    EXPECT_EQ(r.snap("splash").at(1, 1, 80), std::string(80, ' '));  // still graphics: no text screen yet
     const zvtest::Snapshot& s = r.snap("eingabe");
     EXPECT_EQ(s.at(7, 7, 13), "IHRE EINGABEN");
     EXPECT_EQ(s.at(20, 9, 6), "[2000 ");

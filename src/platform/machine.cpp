@@ -39,7 +39,7 @@ std::vector<std::function<void()>> g_exit_chain;
 std::function<void(std::string_view)> g_fault_handler;
 std::string g_program = "zv";
 int g_ignored_input = 0;  // readings in a row that passed over waiting input
-bool g_paused = false;    // a delay or a tone since the last input request
+bool g_paused = true;     // a delay or a tone since the last input request (or the start)
 
 [[noreturn]] void usage_error(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", g_program.c_str(), message.c_str());
