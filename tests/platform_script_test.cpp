@@ -2,6 +2,7 @@
 // snapshots, tones, faults, the exit chain and bad scripts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -404,12 +405,23 @@ TEST(Script, BadLinesAndOptionsEndWithStatus2) {
     }
 }
 
+// A printer file is taken from the directory the program started in, so the
+// program may change its directory; a command stays as it is.
 TEST(Script, EmulatorOptionsAreTakenOutOfTheArguments) {
-    auto result = run_in_child({"wait 10"}, {"m", "--no-mouse", "--printer", "out.prn", "x"}, [] {
-        report(pc::options().printer + (pc::options().no_mouse ? " no mouse" : " mouse"));
-    });
-    EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.file("report.txt"), "out.prn no mouse\n");
+    const struct {
+        const char* printer;
+        std::string erwartet;
+    } faelle[] = {
+        {"out.prn", std::filesystem::absolute("out.prn").string()},
+        {"|lp -o raw", "|lp -o raw"},
+    };
+    for (const auto& f : faelle) {
+        auto result = run_in_child({"wait 10"}, {"m", "--no-mouse", "--printer", f.printer, "x"}, [] {
+            report(pc::options().printer + (pc::options().no_mouse ? " no mouse" : " mouse"));
+        });
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_EQ(result.file("report.txt"), f.erwartet + " no mouse\n");
+    }
 }
 
 TEST(Session, PngRoundTrip) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -77,6 +78,13 @@ std::vector<std::string> parse_options(int argc, char** argv) {
     long long seconds = 0;
     if (!g_options.clock.empty() && !parse_clock(g_options.clock, seconds))
         usage_error("--clock wants YYYY-MM-DDTHH:MM, not " + g_options.clock);
+    // The program may change its directory later: the paths hold from where it started.
+    auto make_absolute = [](std::string& path) {
+        if (!path.empty()) path = std::filesystem::absolute(path).string();
+    };
+    make_absolute(g_options.script);
+    make_absolute(g_options.snapshot_dir);
+    if (!g_options.printer.starts_with('|')) make_absolute(g_options.printer);
     if (g_options.headless && g_options.script.empty()) usage_error("--headless needs --script FILE");
     if (!g_options.script.empty() && g_options.snapshot_dir.empty()) usage_error("--script needs --snapshot-dir DIR");
     return rest;

@@ -1,12 +1,11 @@
 #include "config/zv4_ini.h"
+#include "config/zv4_vorgaben.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "setup/ini_ziel.h"
 #include "setup/setup.h"
 
 namespace setup_prog {
-
-const OrtsVorgabe kOrtsVorgaben[2] = {{"Münster"_cp, "-7.36", "52.0", "1", 0}, {"St. Lucia", "61", "14", "-4", -12}};
 
 namespace {
 
@@ -48,7 +47,7 @@ real ganze_zahl() {
 
 // Longitude, latitude and zone difference of one site, from the cursor on;
 // each value goes to the file as soon as it is accepted.
-void koordinaten(const OrtsVorgabe& v) {
+void koordinaten(const zv4ini::OrtsVorgabe& v) {
     constexpr std::string_view kReal = "  [       ]   ";
     zahl_frage("             Orts-Koordinaten      Laenge (E = negativ)   :   "_cp, v.laenge, kReal, reale_zahl, -180,
                180, zv4ini::laengen_zeile);
@@ -74,7 +73,7 @@ void BEOBACHTUNGSORTE() {
     con::writeln(" Es werden dann Münster (Westfalen) und San Lucia (Karibik) übernommen."_cp);
     con::writeln();
 
-    const OrtsVorgabe &ort1 = kOrtsVorgaben[0], &ort2 = kOrtsVorgaben[1];
+    const zv4ini::OrtsVorgabe &ort1 = zv4ini::kOrtsVorgaben[0], &ort2 = zv4ini::kOrtsVorgaben[1];
     con::write("         1.  Orts-Name (max. 11 Buchstaben) :   "_cp);
     std::string name = orts_name(ort1.name);
     con::gotoxy(48, 8);

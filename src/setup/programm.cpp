@@ -1,11 +1,10 @@
 #include <cstdio>
 
 #include "config/zv4_ini.h"
+#include "config/zv4_vorgaben.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
-#include "platform/number_text.h"
-#include "platform/rng.h"
 #include "setup/ini_ziel.h"
 #include "setup/setup.h"
 
@@ -30,11 +29,14 @@ constexpr std::string_view kAnlegeFehler = "Fehler beim Anlegen der Datei ZV4.IN
 
 // Lines 15 to 20: five random numbers from a generator seeded from the
 // clock, and the closing line.
-void schluss_zeilen() {
+// The seed of the filler numbers: the clock in hundredths of a second.
+std::uint32_t uhr_saat() {
     const con::Time t = con::gettime();
-    rng::randseed(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths));
-    for (int i = 0; i < 5; ++i) FZIEL.zeile(zv4ini::fuell_zeile(rng::random(9999)));
-    FZIEL.zeile(zv4ini::kSchlussZeile);
+    return static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths);
+}
+
+void schluss_zeilen() {
+    for (const std::string& z : zv4ini::schluss_zeilen(uhr_saat())) FZIEL.zeile(z);
 }
 
 }  // namespace
@@ -70,20 +72,7 @@ void VORGABEN_SCHREIBEN() {
         std::fprintf(stderr, "%s\n", std::string(kAnlegeFehler).c_str());
         pc::exit(kFehlerStatus);
     }
-    for (const OrtsVorgabe& ort : kOrtsVorgaben) {
-        real laenge = 0, breite = 0;
-        std::int16_t zone = 0;
-        val_real(ort.laenge, laenge);
-        val_real(ort.breite, breite);
-        val_int(ort.zone, zone);
-        FZIEL.zeile(zv4ini::name_zeile(ort.name));
-        FZIEL.zeile(zv4ini::laengen_zeile(laenge));
-        FZIEL.zeile(zv4ini::breiten_zeile(breite));
-        FZIEL.zeile(zv4ini::zonen_zeile(zone));
-    }
-    for (const std::string& z : zv4ini::drucker_zeilen(0)) FZIEL.zeile(z);
-    FZIEL.zeile("Color");
-    schluss_zeilen();
+    for (const std::string& z : zv4ini::vorgabe_zeilen(uhr_saat())) FZIEL.zeile(z);
     if (!FZIEL.uebernehmen()) {
         std::fprintf(stderr, "%s\n", std::string(kAnlegeFehler).c_str());
         pc::exit(kFehlerStatus);

@@ -18,13 +18,6 @@ extern real REAL_ZAHL;
 extern std::int16_t INTEGER_ZAHL;
 extern int ERROR;                 // 0 after a successful conversion
 
-// What RETURN gives for a site: the default texts of its questions.
-struct OrtsVorgabe {
-    std::string_view name, laenge, breite, zone;
-    int kleinste_zone;  // the zone difference accepted from here to 12
-};
-extern const OrtsVorgabe kOrtsVorgaben[2];
-
 // The next key, upper-cased (a to z); an extended key (0 and its scan
 // code) gives 0, so that its scan code is not taken for a letter or digit.
 unsigned char TASTE_LESEN();

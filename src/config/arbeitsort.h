@@ -1,0 +1,35 @@
+// The working directory of an installed zv and zv-setup. Both find their
+// files in the current directory; an installed program started anywhere
+// else (from the desktop menu, from a shell in the home directory) works in
+// a directory of the user's own, which it prepares on its first start.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace arbeitsort {
+
+struct Umgebung {
+    std::string zv_workdir;     // $ZV_WORKDIR
+    std::string xdg_data_home;  // $XDG_DATA_HOME
+    std::string home;           // $HOME
+    // The installed data folder with STERNE.DAT; empty when the program runs
+    // from its build tree, which keeps the current directory.
+    std::string daten;
+};
+
+// This process's environment, and the data folder installed beside the
+// program (share/zenithovar relative to the program's bin folder).
+Umgebung umgebung();
+
+// The directory to work in: empty to stay where we are (not installed, or a
+// ZV4.INI or STERNE.DAT in the current directory); else $ZV_WORKDIR, else
+// $XDG_DATA_HOME/zenithovar (an absolute $XDG_DATA_HOME only), else
+// $HOME/.local/share/zenithovar.
+std::string verzeichnis(const Umgebung& u);
+
+// Makes the directory (and its parents), copies STERNE.DAT from the data
+// folder and writes the default ZV4.INI (filler numbers from saat) where
+// they are missing, and changes into it. False with a German message.
+bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung);
+
+}  // namespace arbeitsort
