@@ -1,0 +1,114 @@
+// The working directory of an installed program: where it goes, and what it
+// prepares there on its first start.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "config/arbeitsort.h"
+#include "config/zv4_ini.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lesen(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A fresh current directory and a data folder with a star file, both under
+// a temporary root; the previous directory comes back afterwards.
+class Arbeitsort : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = fs::current_path();
+        char vorlage[] = "/tmp/zvarbeitsort-XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        wurzel_ = vorlage;
+        fs::create_directories(wurzel_ / "start");
+        fs::create_directories(wurzel_ / "share");
+        std::ofstream(wurzel_ / "share/STERNE.DAT") << "Sterne\r\n";
+        fs::current_path(wurzel_ / "start");
+        u_.home = (wurzel_ / "home").string();
+        u_.daten = (wurzel_ / "share").string();
+    }
+    void TearDown() override {
+        fs::current_path(vorher_);
+        fs::remove_all(wurzel_);
+    }
+    fs::path vorher_, wurzel_;
+    arbeitsort::Umgebung u_;
+};
+
+TEST_F(Arbeitsort, TheDirectoryFollowsTheEnvironment) {
+    const std::string home = u_.home;
+    struct Fall {
+        const char* zv_workdir;
+        const char* xdg;
+        std::string erwartet;
+    } faelle[] = {
+        {"", "", home + "/.local/share/zenithovar"},
+        {"", "/daten", "/daten/zenithovar"},
+        {"", "daten", home + "/.local/share/zenithovar"},  // a relative XDG_DATA_HOME counts as unset
+        {"/anders", "/daten", "/anders"},
+    };
+    for (const Fall& f : faelle) {
+        u_.zv_workdir = f.zv_workdir;
+        u_.xdg_data_home = f.xdg;
+        EXPECT_EQ(arbeitsort::verzeichnis(u_), f.erwartet) << f.zv_workdir << " " << f.xdg;
+    }
+}
+
+// Files of the program in the current directory win, and a program that
+// runs from its build tree (no installed data) stays where it is.
+TEST_F(Arbeitsort, TheCurrentDirectoryWinsWhenItHoldsTheFiles) {
+    EXPECT_FALSE(arbeitsort::verzeichnis(u_).empty());
+    for (const char* name : {"zv4.ini", "STERNE.DAT"}) {
+        std::ofstream(name) << "x";
+        EXPECT_EQ(arbeitsort::verzeichnis(u_), "") << name;
+        fs::remove(name);
+    }
+    u_.daten.clear();
+    EXPECT_EQ(arbeitsort::verzeichnis(u_), "");
+}
+
+TEST_F(Arbeitsort, TheFirstStartPreparesTheDirectoryAndMovesIntoIt) {
+    std::string meldung;
+    ASSERT_TRUE(arbeitsort::einrichten(u_, 7, meldung)) << meldung;
+    const fs::path ziel = wurzel_ / "home/.local/share/zenithovar";
+    EXPECT_EQ(fs::current_path(), ziel);
+    EXPECT_EQ(lesen(ziel / "STERNE.DAT"), "Sterne\r\n");
+    zv4ini::Konfiguration k;
+    const std::string ini = lesen(ziel / "ZV4.INI");
+    ASSERT_TRUE(zv4ini::lesen(ini, k));
+    EXPECT_EQ(zv4ini::zeilen(ini, 100).size(), 20u);
+    EXPECT_EQ(k.ORTS_NAME[2], zv4ini::name_zeile("St. Lucia"));
+    EXPECT_EQ(k.DRUCKER_ART, "NOPrint");
+    EXPECT_EQ(k.MONITOR_ART, "Color");
+
+    // A later start keeps what the user has: setup's choices and the files.
+    std::ofstream(ziel / "ZV4.INI") << "eigene";
+    fs::current_path(wurzel_ / "start");
+    ASSERT_TRUE(arbeitsort::einrichten(u_, 8, meldung)) << meldung;
+    EXPECT_EQ(lesen(ziel / "ZV4.INI"), "eigene");
+}
+
+TEST_F(Arbeitsort, ADirectoryThatCannotBeMadeIsReported) {
+    std::ofstream(wurzel_ / "datei") << "x";
+    u_.zv_workdir = (wurzel_ / "datei/zv").string();
+    std::string meldung;
+    EXPECT_FALSE(arbeitsort::einrichten(u_, 7, meldung));
+    EXPECT_NE(meldung.find("Das Arbeitsverzeichnis " + u_.zv_workdir + " kann nicht angelegt werden"),
+              std::string::npos)
+        << meldung;
+    EXPECT_EQ(fs::current_path(), wurzel_ / "start");
+}
+
+}  // namespace
