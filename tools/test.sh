@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine, builds everything and runs all tests: the normal
 # build, a build with AddressSanitizer and UBSan, and (when fuzz targets
-# exist) each fuzz target for 60 s. Fails when anything fails.
+# exist) each fuzz target for 60 s, then builds the Debian package and tries
+# it in a clean Debian made with debootstrap. Fails when anything fails.
 #   bash tools/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -75,6 +76,9 @@ if [ ${#fuzzers[@]} -gt 0 ]; then
         failed+=("fuzz build")
     fi
 fi
+echo "=== Debian package in a clean Debian"
+bash tools/package_test.sh || failed+=("Debian package")
+
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${failed[@]}"
     exit 1

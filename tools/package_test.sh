@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it into a clean Debian bookworm made
+# with debootstrap, and starts zv there as a new user from the user's home:
+# the main menu must show and the working directory must have been made.
+#   bash tools/package_test.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=sudo
+fi
+
+build=build/package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCHMARKS=OFF
+cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/zenithovar_*.deb
+(cd "$build" && cpack -G DEB)
+deb="$(ls "$build"/zenithovar_*.deb)"
+echo "--- $deb"
+dpkg-deb --info "$deb" | sed -n '/Depends/p'
+if dpkg-deb --field "$deb" Depends | grep -q -- '-dev'; then
+    echo "the package depends on a -dev package" >&2
+    exit 1
+fi
+
+root="$(mktemp -d /tmp/zv-chroot-XXXXXX)"
+chmod 755 "$root"  # the new user must reach the programs
+cleanup() {
+    $sudo umount "$root/proc" 2>/dev/null || true
+    $sudo rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+mirror="$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)"
+$sudo debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian}" >"$root.log" 2>&1 ||
+    { tail -20 "$root.log"; exit 1; }
+rm -f "$root.log"
+$sudo mount -t proc proc "$root/proc"
+$sudo cp /etc/resolv.conf "$root/etc/resolv.conf"
+$sudo cp "$deb" "$root/tmp/"
+in_root() { $sudo chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+in_root apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" >/dev/null
+in_root useradd --create-home sternfreund
+$sudo tee "$root/home/sternfreund/sitzung.txt" >/dev/null <<'SCRIPT'
+wait 2000
+key RETURN
+key RETURN
+key RETURN
+key RETURN
+key n
+key RETURN
+key RETURN
+key RETURN
+wait 100
+snap menue
+SCRIPT
+status=0
+$sudo chroot --userspec=sternfreund:sternfreund "$root" env -i HOME=/home/sternfreund PATH=/usr/bin:/bin \
+    sh -c 'cd && zv --headless --script sitzung.txt --snapshot-dir abzug --clock 2000-01-01T12:00' || status=$?
+home="$root/home/sternfreund"
+failed=0
+check() {  # description, command...
+    local what="$1"
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failed=1; fi
+}
+check "zv ends with status 3 when the script is used up (was $status)" test "$status" -eq 3
+check "the main menu was shown" grep -q "Planetarium" "$home/abzug/menue.txt"
+check "the working directory holds ZV4.INI" test -f "$home/.local/share/zenithovar/ZV4.INI"
+check "the working directory holds STERNE.DAT" \
+    cmp -s "$home/.local/share/zenithovar/STERNE.DAT" "$root/usr/share/zenithovar/STERNE.DAT"
+check "zv-setup answers with its version" sh -c "$sudo chroot '$root' zv-setup --version | grep -q '^zv-setup '"
+check "the manual page is installed" test -f "$root/usr/share/man/man1/zv.1"
+[ "$failed" -eq 0 ]
+echo "Package test passed."
