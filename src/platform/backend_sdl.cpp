@@ -62,8 +62,10 @@ std::optional<std::uint8_t> lookup(std::span<const KeyCode> table, SDL_Keycode s
     return std::nullopt;
 }
 
-std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift) {
+std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift, bool ctrl) {
     if (sdl == SDLK_F1 && shift) return key::SHIFT_F1;
+    if (sdl == SDLK_LEFT && ctrl) return key::CTRL_LEFT;
+    if (sdl == SDLK_RIGHT && ctrl) return key::CTRL_RIGHT;
     if (sdl == SDLK_TAB && shift) return key::SHIFT_TAB;
     if (auto code = lookup(kExtendedKeys, sdl)) return code;
     if (numlock) return std::nullopt;
@@ -222,7 +224,7 @@ private:
         const bool ctrl = (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_RALT | KMOD_MODE));
         if (ctrl && key.sym >= SDLK_a && key.sym <= SDLK_z) {
             kbd::push(static_cast<std::uint8_t>(key.sym - SDLK_a + 1));
-        } else if (auto scan = scan_code(key.sym, key.mod & KMOD_NUM, key.mod & KMOD_SHIFT)) {
+        } else if (auto scan = scan_code(key.sym, key.mod & KMOD_NUM, key.mod & KMOD_SHIFT, ctrl)) {
             kbd::push_extended(*scan);
         } else if (auto code = plain_code(key.sym)) {
             kbd::push(*code);

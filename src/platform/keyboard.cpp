@@ -107,6 +107,7 @@ std::span<const Named> named_keys() {
         {"UP", UP, true},          {"PGUP", PGUP, true},  {"LEFT", LEFT, true},
         {"RIGHT", RIGHT, true},    {"END", END, true},    {"DOWN", DOWN, true},
         {"PGDN", PGDN, true},      {"INS", INS, true},    {"DEL", DEL, true},
+        {"CTRL-LEFT", CTRL_LEFT, true}, {"CTRL-RIGHT", CTRL_RIGHT, true},
     };
     return kNamed;
 }

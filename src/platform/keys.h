@@ -41,6 +41,8 @@ constexpr unsigned char PGDN = 81;
 constexpr unsigned char INS = 82;
 constexpr unsigned char DEL = 83;
 constexpr unsigned char SHIFT_F1 = 84;
+constexpr unsigned char CTRL_LEFT = 115;
+constexpr unsigned char CTRL_RIGHT = 116;
 
 // A key with the name that scripts give it.
 struct Named {
