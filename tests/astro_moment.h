@@ -2,6 +2,7 @@
 // quantities derived from them as the input screen leaves them.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "astro/zeit.h"
 #include "shell/zustand.h"
@@ -23,6 +24,29 @@ inline void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit, r
     ZUSTAND.BREITE = breite;
     ZUSTAND.LAENGE = laenge;
     ZEITEN_BERECHNEN();
+}
+
+// The moment of ZUSTAND and everything computed from it, as bytes (the 80
+// bits of each real, not its padding): equal exactly when a view left the
+// moment and the positions as it found them.
+inline std::vector<unsigned char> moment_bytes(const Zustand& z) {
+    std::vector<unsigned char> out;
+    auto add = [&out](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        out.insert(out.end(), b, b + n);
+    };
+    for (real x : {z.JUL_DATUM, z.TAGESNUMMER, z.DELTA_T, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, z.SCHIEFE, z.WELTZEIT,
+                   z.ORTSZEIT, z.STERNZEIT, z.KALENDER_JAHR, z.KALENDER_MONAT, z.KALENDER_TAG, z.SONNEN_LAENGE,
+                   z.SONNEN_ABSTAND, z.OBJ_REKTASZENSION, z.OBJ_DEKLINATION, z.MOND_HALBMESSER, z.MONDALTER})
+        add(&x, 10);
+    for (const real* feld : {z.HELLIGKEIT, z.PHASENWINKEL, z.ENTFERNUNG, z.ELONGATION, z.REKTASZENSION,
+                             z.DEKLINATION, z.HALBMESSER, z.EKL_LAENGE, z.EKL_BREITE})
+        for (int k = 0; k < 12; ++k) add(&feld[k], 10);
+    for (std::int16_t n : {z.STERNZEIT_STUNDE, z.STERNZEIT_MINUTE, z.ORTSZEIT_STUNDE, z.AERA, z.WOCHENTAG})
+        add(&n, sizeof n);
+    add(&z.TERMINATOR, sizeof z.TERMINATOR);
+    for (bool b : {z.TAGESNUMMER_GESETZT, z.POSITIONEN_GUELTIG}) out.push_back(b);
+    return out;
 }
 
 }  // namespace astro_test

@@ -11,27 +11,7 @@
 
 namespace {
 
-// The whole state record as bytes, padding aside: what a view leaves behind.
-std::vector<unsigned char> bytes_of(const Zustand& z) {
-    std::vector<unsigned char> out;
-    auto add = [&out](const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        out.insert(out.end(), b, b + n);
-    };
-    for (real x : {z.JUL_DATUM, z.TAGESNUMMER, z.DELTA_T, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, z.SCHIEFE, z.WELTZEIT,
-                   z.ORTSZEIT, z.STERNZEIT, z.KALENDER_JAHR, z.KALENDER_MONAT, z.KALENDER_TAG,
-                   z.SONNEN_LAENGE, z.SONNEN_ABSTAND, z.OBJ_REKTASZENSION, z.OBJ_DEKLINATION,
-                   z.MOND_HALBMESSER, z.MONDALTER})
-        add(&x, 10);  // the 80 bits of the value, not the padding
-    for (const real* feld : {z.HELLIGKEIT, z.PHASENWINKEL, z.ENTFERNUNG, z.ELONGATION, z.REKTASZENSION,
-                             z.DEKLINATION, z.HALBMESSER, z.EKL_LAENGE, z.EKL_BREITE})
-        for (int k = 0; k < 12; ++k) add(&feld[k], 10);
-    for (std::int16_t n : {z.STERNZEIT_STUNDE, z.STERNZEIT_MINUTE, z.ORTSZEIT_STUNDE, z.AERA, z.WOCHENTAG})
-        add(&n, sizeof n);
-    add(&z.TERMINATOR, sizeof z.TERMINATOR);
-    for (bool b : {z.TAGESNUMMER_GESETZT, z.POSITIONEN_GUELTIG}) out.push_back(b);
-    return out;
-}
+using astro_test::moment_bytes;
 
 class Zeitpunkt : public ::testing::Test {
 protected:
@@ -43,7 +23,7 @@ protected:
 };
 
 TEST_F(Zeitpunkt, TheGuardPutsTheMomentAndThePositionsBack) {
-    const std::vector<unsigned char> vorher = bytes_of(ZUSTAND);
+    const std::vector<unsigned char> vorher = moment_bytes(ZUSTAND);
     {
         ZeitpunktSicherung sicherung;
         for (int i = 0; i < 40; ++i) {
@@ -53,9 +33,9 @@ TEST_F(Zeitpunkt, TheGuardPutsTheMomentAndThePositionsBack) {
         }
         ZUSTAND.WELTZEIT = 3.5L;
         STERNZEIT_BERECHNEN();
-        ASSERT_NE(bytes_of(ZUSTAND), vorher);
+        ASSERT_NE(moment_bytes(ZUSTAND), vorher);
     }
-    EXPECT_EQ(bytes_of(ZUSTAND), vorher);
+    EXPECT_EQ(moment_bytes(ZUSTAND), vorher);
 }
 
 TEST_F(Zeitpunkt, GuardsNest) {

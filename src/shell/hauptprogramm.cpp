@@ -19,9 +19,7 @@
 
 std::vector<std::string> PROGRAMM_ARGUMENTE;
 
-namespace {
-
-void starten() {
+void programm_starten() {
     Zustand& z = ZUSTAND;
     MAUS_START();
     z.MAUS_X = 632;
@@ -66,6 +64,8 @@ void starten() {
     TASTATUR_LEEREN();
 }
 
+namespace {
+
 // The first input screen carries a hint, every later one the current
 // moment and site.
 void eingabe_kopf() {
@@ -93,7 +93,7 @@ void ZEIT_VOM_SYSTEM() {
 
 void HAUPTPROGRAMM(std::vector<std::string> argumente) {
     PROGRAMM_ARGUMENTE = std::move(argumente);
-    starten();
+    programm_starten();
     for (;;) {
         ZUSTAND.TEXTFARBE = 14;
         con::textcolor(14);

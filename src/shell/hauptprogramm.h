@@ -6,6 +6,12 @@
 // The program's own command-line arguments, without the emulator's options.
 extern std::vector<std::string> PROGRAMM_ARGUMENTE;
 
+// Everything HAUPTPROGRAMM does before its loops: the mouse, the frame
+// lines, ZV4.INI, the star file check, the error handlers, the splash
+// screen while the catalogue loads, the start-up images, text mode, the
+// system time as the first moment and the start values of ZUSTAND.
+void programm_starten();
+
 // The system date and clock time as the defaults of the input screen:
 // JAHR, MONAT, KALENDER_TAG and ZEIT (hours + minutes / 100).
 void ZEIT_VOM_SYSTEM();
