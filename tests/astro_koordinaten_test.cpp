@@ -82,17 +82,21 @@ TEST(Praezession, Nach1900) {
     EXPECT_LT(schlimmster, 0.002L) << "worst: star at " << fall;
 }
 
+// At J2000.0 the position stays exactly as given, also on whole hours and
+// degrees, where a result a hair below would show as 60 minutes.
 TEST(Praezession, J2000UnveraendertUndSternblatt) {
     for (real ra : {0.0L, 6.43L, 12.00L, 23.59L}) {
-        ZUSTAND = Zustand{};
-        ZUSTAND.JUL_DATUM = 2451545;
-        ZUSTAND.OBJ_REKTASZENSION = ra;
-        ZUSTAND.OBJ_DEKLINATION = -16.39L;
-        ZUSTAND.OBJEKT_NR = 11;
-        PRAEZESSION_ANWENDEN();
-        EXPECT_NEAR(ZUSTAND.OBJ_REKTASZENSION, ra, 1e-9L);
-        EXPECT_NEAR(ZUSTAND.OBJ_DEKLINATION, -16.39L, 1e-9L);
-        EXPECT_EQ(ZUSTAND.REKTASZENSION[11], ZUSTAND.OBJ_REKTASZENSION);
+        for (real dec : {-16.39L, -16.00L, 0.0L, 45.00L}) {
+            ZUSTAND = Zustand{};
+            ZUSTAND.JUL_DATUM = 2451545;
+            ZUSTAND.OBJ_REKTASZENSION = ra;
+            ZUSTAND.OBJ_DEKLINATION = dec;
+            ZUSTAND.OBJEKT_NR = 11;
+            PRAEZESSION_ANWENDEN();
+            EXPECT_EQ(ZUSTAND.OBJ_REKTASZENSION, ra);
+            EXPECT_EQ(ZUSTAND.OBJ_DEKLINATION, dec);
+            EXPECT_EQ(ZUSTAND.REKTASZENSION[11], ra);
+        }
     }
 }
 
