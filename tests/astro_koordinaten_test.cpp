@@ -261,9 +261,7 @@ TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
 // hours on the UT date that begins at jd0, from the IAU 1982 sidereal time:
 // the first such moment after 0 h UT.
 real zonenzeit_iau(real jd0, real s, real laenge, real zone) {
-    const real tu = (jd0 - 2451545) / 36525;
-    const real gmst0 = (24110.54841L + 8640184.812866L * tu + 0.093104L * tu * tu - 6.2e-6L * tu * tu * tu) / 3600;
-    real intervall = std::fmod(s + laenge / 15 - gmst0, 24);  // sidereal hours
+    real intervall = std::fmod(s + laenge / 15 - astro_test::iau1982_sternzeit_0h(jd0), 24);  // sidereal hours
     if (intervall < 0) intervall += 24;
     const real t = intervall / 1.00273790935L + zone;
     return 60 * (t - 24 * std::floor(t / 24));
@@ -323,8 +321,8 @@ TEST_F(AufgangTest, ZeitenWieIauSternzeitUeberallAufDerErde) {
             << fall;
 
         // How far the sidereal intervals strayed from one day.
-        const real tu = (jd0 - 2451545) / 36525;
-        const real theta0 = std::fmod(6.697374558L + 2400.051336L * tu + 24000, 24);
+        real theta0 = std::fmod(astro_test::iau1982_sternzeit_0h(jd0), 24);
+        if (theta0 < 0) theta0 += 24;
         for (real s : {s_unter, s_auf}) {
             const real intervall = lambda / 15 + s - theta0;
             unter_minus_24 += intervall < -24;

@@ -3,10 +3,8 @@
 // mean and sidereal time, Delta-T.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -196,7 +194,7 @@ TEST_F(ZeitTest, OrtszeitRundetUndSpringtUm) {
 }
 
 // Independent reference: Julian date of 0 h UT of a Gregorian date
-// (Fliegel and Van Flandern) and the IAU 1982 mean sidereal time.
+// (Fliegel and Van Flandern) and the IAU 1982 local mean sidereal time.
 real jd_0h_gregorianisch(int jahr, int monat, int tag) {
     const int a = (14 - monat) / 12;
     const long y = jahr + 4800 - a;
@@ -208,9 +206,7 @@ real jd_0h_gregorianisch(int jahr, int monat, int tag) {
 // the longitude laenge in degrees, west positive.
 real iau1982_ortssternzeit(real jd, real laenge) {
     const real jd0 = std::floor(jd - 0.5L) + 0.5L;
-    const real tu = (jd0 - 2451545) / 36525;
-    const real gmst0 = (24110.54841L + 8640184.812866L * tu + 0.093104L * tu * tu - 6.2e-6L * tu * tu * tu) / 3600;
-    const real s = gmst0 + 1.00273790935L * 24 * (jd - jd0) - laenge / 15;
+    const real s = astro_test::iau1982_sternzeit_0h(jd0) + 1.00273790935L * 24 * (jd - jd0) - laenge / 15;
     return s - 24 * std::floor(s / 24);
 }
 
@@ -230,7 +226,6 @@ real stunden_abstand(real a, real b) {
 TEST_F(ZeitTest, SternzeitWieIau1982) {
     std::mt19937 zufall(1982);
     int vortag = 0, folgetag = 0, osten = 0, westen = 0;
-    real groesster = 0;  // seconds
     for (int i = 0; i < 20000; ++i) {
         const int jahr = std::uniform_int_distribution<int>(1600, 2399)(zufall);
         const int monat = std::uniform_int_distribution<int>(1, 12)(zufall);
@@ -261,7 +256,6 @@ TEST_F(ZeitTest, SternzeitWieIau1982) {
         const real gerundet = std::nearbyint(60 * ortszeit) / 60 - ortszeit;  // hours
         const real rest = fehler - 3600 * 1.0027379L * gerundet;
         ASSERT_LE(std::fabs(rest), 1) << fall;
-        groesster = std::max(groesster, std::fabs(rest));
         ASSERT_GE(ZUSTAND.STERNZEIT, 0) << fall;
         ASSERT_LT(ZUSTAND.STERNZEIT, 24) << fall;
     }
@@ -269,7 +263,26 @@ TEST_F(ZeitTest, SternzeitWieIau1982) {
     EXPECT_GT(folgetag, 1000);
     EXPECT_GT(osten, 5000);
     EXPECT_GT(westen, 5000);
-    std::printf("largest difference without the rounding: %.2Lf s\n", groesster);
+}
+
+// A local mean time a few seconds before 0 h rounds to 0.00 of the UT date
+// itself and is not counted from the day before; 40 s before it rounds to
+// 23.59 of the previous day. Both against the IAU sidereal time.
+TEST_F(ZeitTest, SternzeitKurzVorMitternachtOrtszeit) {
+    struct Fall {
+        real laenge;  // packed, west positive
+        int stunde, minute;
+    };
+    for (const Fall f : {Fall{0.03L, 0, 0}, Fall{0.10L, 23, 59}}) {
+        SCOPED_TRACE(static_cast<double>(f.laenge));
+        ZUSTAND.LAENGE = f.laenge;
+        moment(2000, 1, 1, 0.00L, 0);
+        EXPECT_EQ(ZUSTAND.ORTSZEIT_STUNDE, f.stunde);
+        EXPECT_EQ(ZUSTAND.ORTSZEIT_MINUTE, f.minute);
+        const real laenge = f.laenge / 0.6L;  // degrees: 0.05 and 0.1667
+        const real fehler = 3600 * stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(2451544.5L, laenge));
+        EXPECT_LE(std::fabs(fehler), 30 * 1.0027379L + 2);
+    }
 }
 
 // Sidereal hours and minutes are the time rounded to the second, then cut to
