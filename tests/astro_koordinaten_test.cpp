@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "astro/aufgang.h"
@@ -81,17 +82,21 @@ TEST(Praezession, Nach1900) {
     EXPECT_LT(schlimmster, 0.002L) << "worst: star at " << fall;
 }
 
+// At J2000.0 the position stays exactly as given, also on whole hours and
+// degrees, where a result a hair below would show as 60 minutes.
 TEST(Praezession, J2000UnveraendertUndSternblatt) {
     for (real ra : {0.0L, 6.43L, 12.00L, 23.59L}) {
-        ZUSTAND = Zustand{};
-        ZUSTAND.JUL_DATUM = 2451545;
-        ZUSTAND.OBJ_REKTASZENSION = ra;
-        ZUSTAND.OBJ_DEKLINATION = -16.39L;
-        ZUSTAND.OBJEKT_NR = 11;
-        PRAEZESSION_ANWENDEN();
-        EXPECT_NEAR(ZUSTAND.OBJ_REKTASZENSION, ra, 1e-9L);
-        EXPECT_NEAR(ZUSTAND.OBJ_DEKLINATION, -16.39L, 1e-9L);
-        EXPECT_EQ(ZUSTAND.REKTASZENSION[11], ZUSTAND.OBJ_REKTASZENSION);
+        for (real dec : {-16.39L, -16.00L, 0.0L, 45.00L}) {
+            ZUSTAND = Zustand{};
+            ZUSTAND.JUL_DATUM = 2451545;
+            ZUSTAND.OBJ_REKTASZENSION = ra;
+            ZUSTAND.OBJ_DEKLINATION = dec;
+            ZUSTAND.OBJEKT_NR = 11;
+            PRAEZESSION_ANWENDEN();
+            EXPECT_EQ(ZUSTAND.OBJ_REKTASZENSION, ra);
+            EXPECT_EQ(ZUSTAND.OBJ_DEKLINATION, dec);
+            EXPECT_EQ(ZUSTAND.REKTASZENSION[11], ra);
+        }
     }
 }
 
@@ -129,14 +134,16 @@ TEST(AzimutHoehe, StundenwinkelFaelle) {
 }
 
 // The Sun at Berlin, 1 January 2000, 12.00 CET: 14.4 degrees high, nearly
-// due south (the geometric altitude is 14.40).
+// due south. The local mean time is rounded from 11:53:40 to 11:54, so the
+// sheet shows the sky of 20 s later: geometric altitude 14.40 and azimuth
+// 177.80 degrees then.
 TEST(AzimutHoehe, SonneUeberBerlin) {
     astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
     POSITIONEN_BERECHNEN();
     ZUSTAND.OBJEKT_NR = 1;
     const AzimutHoehe e = AZIMUT_HOEHE();
     EXPECT_NEAR(e.hoehe, 14.40L, 0.02L);
-    EXPECT_NEAR(e.azimut, 177.85L, 0.05L);
+    EXPECT_NEAR(e.azimut, 177.80L, 0.03L);
 }
 
 class AufgangTest : public ::testing::Test {
@@ -226,7 +233,9 @@ TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
     berlin(2000, 1, 1);
     ZUSTAND.BREITE = 52.0L;
     ZUSTAND.OBJEKT_NR = 11;
-    ZUSTAND.REKTASZENSION[11] = 6.75L;
+    // All four events of this right ascension fall well inside the UT date, so
+    // the culminations compared are those of the same day.
+    ZUSTAND.REKTASZENSION[11] = 12.75L;
     ZUSTAND.DEKLINATION[11] = 0;
     const AufgangDaten aequator = AUFGANG_UNTERGANG();
     const int transit = 60 * aequator.kulmination_stunde + aequator.kulmination_minute;
@@ -245,6 +254,121 @@ TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
         EXPECT_EQ(a.ueber_horizont_stunden, f.stunden);
         EXPECT_EQ(a.ueber_horizont_minuten, 0);
         EXPECT_NEAR(60 * a.kulmination_stunde + a.kulmination_minute, transit, 2);
+    }
+}
+
+// Zone time in minutes (0..1440) at which the local mean sidereal time is s
+// hours on the UT date that begins at jd0, from the IAU 1982 sidereal time:
+// the first such moment after 0 h UT.
+real zonenzeit_iau(real jd0, real s, real laenge, real zone) {
+    real intervall = std::fmod(s + laenge / 15 - astro_test::iau1982_sternzeit_0h(jd0), 24);  // sidereal hours
+    if (intervall < 0) intervall += 24;
+    const real t = intervall / 1.00273790935L + zone;
+    return 60 * (t - 24 * std::floor(t / 24));
+}
+
+// Minutes a - b brought into -720..720.
+real minuten_abstand(real a, real b) { return a - b - 1440 * std::floor((a - b) / 1440 + 0.5L); }
+
+// Rise and set against an independent solution for random bodies, dates and
+// sites, including sites near the date line with zones of 12 hours, where
+// the sidereal interval from 0 h UT falls below -24 or beyond 24 hours:
+// every time is a clock time, and rise and set come within the rounding to
+// the minute (the culmination, formed as set less the arc taken as solar
+// hours, within 2.5 minutes).
+TEST_F(AufgangTest, ZeitenWieIauSternzeitUeberallAufDerErde) {
+    std::mt19937 zufall(2024);
+    int unter_minus_24 = 0, negativ = 0, ueber_24 = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int jahr = std::uniform_int_distribution<int>(1600, 2399)(zufall);
+        const int monat = std::uniform_int_distribution<int>(1, 12)(zufall);
+        const int tag = std::uniform_int_distribution<int>(1, 28)(zufall);
+        const int zone = std::uniform_int_distribution<int>(-12, 12)(zufall);
+        // Half the sites within a degree of the date line.
+        const real grad = i % 2 ? std::uniform_real_distribution<real>(179, 180)(zufall)
+                                : std::uniform_real_distribution<real>(0, 180)(zufall);
+        const real laenge = (std::bernoulli_distribution(0.5)(zufall) ? 1 : -1) * grad;  // decimal, west positive
+        const real breite = std::uniform_real_distribution<real>(-60, 60)(zufall);
+        astro_test::moment(static_cast<std::int16_t>(jahr), static_cast<std::int16_t>(monat), tag, 12.00L, zone,
+                           GRADMINUTEN_AUS_GRAD(breite), GRADMINUTEN_AUS_GRAD(laenge));
+        ZUSTAND.OBJEKT_NR = 11;
+        const real alpha = std::uniform_real_distribution<real>(0, 24)(zufall);
+        ZUSTAND.REKTASZENSION[11] = alpha;
+        ZUSTAND.DEKLINATION[11] = std::uniform_real_distribution<real>(-30, 30)(zufall);
+        const AufgangDaten a = AUFGANG_UNTERGANG();
+        if (a.ZIRKUMPOLAR_ODER_NIE) continue;
+        const std::string fall = std::to_string(jahr) + "-" + std::to_string(monat) + "-" + std::to_string(tag) +
+                                 " zone " + std::to_string(zone) + " laenge " +
+                                 std::to_string(static_cast<double>(ORTS_LAENGE_GRAD()));
+        const int stunden[3] = {a.aufgang_stunde, a.kulmination_stunde, a.untergang_stunde};
+        const int minuten[3] = {a.aufgang_minute, a.kulmination_minute, a.untergang_minute};
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_GE(stunden[j], 0) << fall;
+            ASSERT_LE(stunden[j], 23) << fall;
+            ASSERT_GE(minuten[j], 0) << fall;
+            ASSERT_LE(minuten[j], 59) << fall;
+        }
+
+        const real jd0 = ZUSTAND.JUL_DATUM - ZUSTAND.WELTZEIT / 24;
+        const real lambda = ORTS_LAENGE_GRAD(), h = a.halbbogen;
+        const real s_unter = std::fmod(alpha + h, 24), s_auf = std::fmod(alpha + 24 - h, 24);
+        const real unter = zonenzeit_iau(jd0, s_unter, lambda, zone);
+        const real auf = zonenzeit_iau(jd0, s_auf, lambda, zone);
+        const real kulmination = unter - 60 * h;
+        ASSERT_LE(std::fabs(minuten_abstand(60 * a.aufgang_stunde + a.aufgang_minute, auf)), 0.6L) << fall;
+        ASSERT_LE(std::fabs(minuten_abstand(60 * a.untergang_stunde + a.untergang_minute, unter)), 0.6L) << fall;
+        ASSERT_LE(std::fabs(minuten_abstand(60 * a.kulmination_stunde + a.kulmination_minute, kulmination)), 2.5L)
+            << fall;
+
+        // How far the sidereal intervals strayed from one day.
+        real theta0 = std::fmod(astro_test::iau1982_sternzeit_0h(jd0), 24);
+        if (theta0 < 0) theta0 += 24;
+        for (real s : {s_unter, s_auf}) {
+            const real intervall = lambda / 15 + s - theta0;
+            unter_minus_24 += intervall < -24;
+            negativ += intervall < 0;
+            ueber_24 += intervall >= 24;
+        }
+    }
+    EXPECT_GT(unter_minus_24, 100);
+    EXPECT_GT(negativ, 5000);
+    EXPECT_GT(ueber_24, 100);
+}
+
+// Sites half a degree from the date line with zones of 12 hours, a body at
+// declination -23 degrees seen from the equator (6 sidereal hours from rise
+// to culmination). The sidereal intervals from 0 h UT run from -29.8 to
+// +25.3 hours; before they were reduced to one day first, these printed
+// "-5.-49", "-6.-05" and "-17.-45" or came 4 minutes early or late. The
+// times are those of the IAU sidereal time, the culmination 6 solar hours
+// before the set as the program forms it.
+TEST_F(AufgangTest, ZeitenAnDerDatumsgrenze) {
+    struct Fall {
+        std::int16_t monat;
+        real laenge, zone, alpha;
+        int auf_h, auf_m, kulm_h, kulm_m, unter_h, unter_m;
+    };
+    const Fall faelle[] = {
+        {1, -179.30L, -12, 18.76L, 6, 5, 12, 7, 18, 7},   // set interval -17.9 h
+        {1, -179.30L, -12, 6.5L, 17, 51, 23, 49, 5, 49},  // rise interval -18.1 h
+        {1, 179.30L, -12, 14.0L, 1, 16, 7, 18, 13, 18},   // set interval 25.3 h
+        {1, -179.30L, 12, 14.0L, 1, 20, 7, 22, 13, 22},   // rise interval -10.6 h
+        {7, -179.30L, -12, 18.76L, 18, 9, 0, 7, 6, 7},    // set interval -29.8 h
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(static_cast<double>(f.laenge)) + " zone " +
+                     std::to_string(static_cast<double>(f.zone)) + " ra " + std::to_string(static_cast<double>(f.alpha)));
+        astro_test::moment(2000, f.monat, 1, 12.00L, f.zone, 0, f.laenge);
+        ZUSTAND.OBJEKT_NR = 11;
+        ZUSTAND.REKTASZENSION[11] = f.alpha;
+        ZUSTAND.DEKLINATION[11] = -23.0L;
+        const AufgangDaten a = AUFGANG_UNTERGANG();
+        EXPECT_EQ(a.aufgang_stunde, f.auf_h);
+        EXPECT_EQ(a.aufgang_minute, f.auf_m);
+        EXPECT_EQ(a.kulmination_stunde, f.kulm_h);
+        EXPECT_EQ(a.kulmination_minute, f.kulm_m);
+        EXPECT_EQ(a.untergang_stunde, f.unter_h);
+        EXPECT_EQ(a.untergang_minute, f.unter_m);
     }
 }
 

@@ -49,4 +49,11 @@ inline std::vector<unsigned char> moment_bytes(const Zustand& z) {
     return out;
 }
 
+// Independent reference: the IAU 1982 Greenwich mean sidereal time at 0 h UT
+// of the Julian date jd0 (a day start, .5), in hours, not reduced.
+inline real iau1982_sternzeit_0h(real jd0) {
+    const real tu = (jd0 - 2451545) / 36525;
+    return (24110.54841L + 8640184.812866L * tu + 0.093104L * tu * tu - 6.2e-6L * tu * tu * tu) / 3600;
+}
+
 }  // namespace astro_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "astro/zeit.h"
@@ -191,34 +193,108 @@ TEST_F(ZeitTest, OrtszeitRundetUndSpringtUm) {
     }
 }
 
-// Local sidereal time against the IAU mean sidereal time. At Greenwich the
-// simple formula agrees within a few seconds; away from it the program's
-// longitude term (0.06648418 h per degree against 1/15) leaves
-// -0.000365 h per degree west. The cases keep the local mean time on whole
-// minutes, so its rounding adds nothing.
-TEST_F(ZeitTest, Sternzeit) {
+// Independent reference: Julian date of 0 h UT of a Gregorian date
+// (Fliegel and Van Flandern) and the IAU 1982 local mean sidereal time.
+real jd_0h_gregorianisch(int jahr, int monat, int tag) {
+    const int a = (14 - monat) / 12;
+    const long y = jahr + 4800 - a;
+    const long m = monat + 12 * a - 3;
+    return tag + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045 - 0.5L;
+}
+
+// Local mean sidereal time in hours, 0..24, at the Julian date jd (UT) for
+// the longitude laenge in degrees, west positive.
+real iau1982_ortssternzeit(real jd, real laenge) {
+    const real jd0 = std::floor(jd - 0.5L) + 0.5L;
+    const real s = astro_test::iau1982_sternzeit_0h(jd0) + 1.00273790935L * 24 * (jd - jd0) - laenge / 15;
+    return s - 24 * std::floor(s / 24);
+}
+
+// Hours a - b brought into -12..12.
+real stunden_abstand(real a, real b) {
+    const real d = a - b;
+    return d - 24 * std::floor(d / 24 + 0.5L);
+}
+
+// Local sidereal time against the IAU 1982 mean sidereal time for random
+// moments from 1600 to 2399 at random sites: east and west, north and south,
+// zones -12..12, and local mean times that lie on the previous or the next
+// UT date. The local mean time is rounded to the minute before the sidereal
+// time is formed, which leaves up to 30 mean seconds; the model's own rate
+// and the rounded constants add less than 2 s in these centuries. With the
+// rounding taken out, the remainder stays below 2 s.
+TEST_F(ZeitTest, SternzeitWieIau1982) {
+    std::mt19937 zufall(1982);
+    int vortag = 0, folgetag = 0, osten = 0, westen = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int jahr = std::uniform_int_distribution<int>(1600, 2399)(zufall);
+        const int monat = std::uniform_int_distribution<int>(1, 12)(zufall);
+        const int tag = std::uniform_int_distribution<int>(1, 28)(zufall);
+        const int uhr_minuten = std::uniform_int_distribution<int>(0, 1439)(zufall);
+        const int zone = std::uniform_int_distribution<int>(-12, 12)(zufall);
+        const int laenge_minuten = std::uniform_int_distribution<int>(-10799, 10799)(zufall);
+        const int betrag = std::abs(laenge_minuten), vorzeichen = laenge_minuten < 0 ? -1 : 1;
+        const real laenge = vorzeichen * (betrag / 60 + betrag % 60 / 60.0L);  // degrees
+        ZUSTAND.LAENGE = vorzeichen * (betrag / 60 + betrag % 60 / 100.0L);
+        ZUSTAND.BREITE = std::uniform_int_distribution<int>(-89, 89)(zufall);
+        const real uhr = uhr_minuten / 60 + uhr_minuten % 60 / 100.0L;
+        moment(static_cast<std::int16_t>(jahr), static_cast<std::int16_t>(monat), tag, uhr, zone);
+
+        const real ut = uhr_minuten / 60.0L - zone;  // hours from 0 h UT of the civil date
+        const real jd = jd_0h_gregorianisch(jahr, monat, tag) + ut / 24;
+        const real ortszeit = ut - 24 * std::floor(ut / 24) - laenge / 15;
+        vortag += ortszeit < 0;
+        folgetag += ortszeit >= 24;
+        (laenge < 0 ? osten : westen) += 1;
+        const std::string fall = std::to_string(jahr) + "-" + std::to_string(monat) + "-" + std::to_string(tag) +
+                                 " " + std::to_string(static_cast<double>(uhr)) + " zone " +
+                                 std::to_string(zone) + " laenge " + std::to_string(static_cast<double>(laenge));
+
+        const real fehler = 3600 * stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(jd, laenge));
+        ASSERT_LE(std::fabs(fehler), 30 * 1.0027379L + 2) << fall;
+        // The same without the rounding of the local mean time to the minute.
+        const real gerundet = std::nearbyint(60 * ortszeit) / 60 - ortszeit;  // hours
+        const real rest = fehler - 3600 * 1.0027379L * gerundet;
+        ASSERT_LE(std::fabs(rest), 1) << fall;
+        ASSERT_GE(ZUSTAND.STERNZEIT, 0) << fall;
+        ASSERT_LT(ZUSTAND.STERNZEIT, 24) << fall;
+    }
+    EXPECT_GT(vortag, 1000);
+    EXPECT_GT(folgetag, 1000);
+    EXPECT_GT(osten, 5000);
+    EXPECT_GT(westen, 5000);
+}
+
+// A local mean time a few seconds before 0 h rounds to 0.00 of the UT date
+// itself and is not counted from the day before; 40 s before it rounds to
+// 23.59 of the previous day. Both against the IAU sidereal time.
+TEST_F(ZeitTest, SternzeitKurzVorMitternachtOrtszeit) {
     struct Fall {
-        std::int16_t jahr, monat;
-        real tag, zeit, laenge, sternzeit;
+        real laenge;  // packed, west positive
+        int stunde, minute;
     };
-    const Fall faelle[] = {
-        {2000, 1, 1, 12.00L, 0, 18.697375L},
-        {2000, 1, 1, 0.00L, 0, 6.664520L},
-        {1987, 4, 10, 19.21L, 0, 8.582524L},
-        {2000, 1, 1, 12.00L, -15.0L, 18.697375L + 1},
-        {2000, 1, 1, 12.00L, 75.0L, 18.697375L - 5},
-        {1850, 7, 1, 3.00L, 45.0L, 21.587632L - 3},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.jahr) + " " + std::to_string(static_cast<double>(f.laenge)));
+    for (const Fall f : {Fall{0.03L, 0, 0}, Fall{0.10L, 23, 59}}) {
+        SCOPED_TRACE(static_cast<double>(f.laenge));
         ZUSTAND.LAENGE = f.laenge;
-        moment(f.jahr, f.monat, f.tag, f.zeit, 0);
-        EXPECT_NEAR(ZUSTAND.STERNZEIT, f.sternzeit - 0.000365L * f.laenge, 0.002L);
-        EXPECT_GE(ZUSTAND.STERNZEIT, 0);
-        EXPECT_LT(ZUSTAND.STERNZEIT, 24);
-        const real s = ZUSTAND.STERNZEIT;
-        EXPECT_EQ(ZUSTAND.STERNZEIT_STUNDE, static_cast<int>(std::trunc(s)));
-        EXPECT_EQ(ZUSTAND.STERNZEIT_MINUTE, static_cast<int>(std::trunc(60 * (s - std::trunc(s)))));
+        moment(2000, 1, 1, 0.00L, 0);
+        EXPECT_EQ(ZUSTAND.ORTSZEIT_STUNDE, f.stunde);
+        EXPECT_EQ(ZUSTAND.ORTSZEIT_MINUTE, f.minute);
+        const real laenge = f.laenge / 0.6L;  // degrees: 0.05 and 0.1667
+        const real fehler = 3600 * stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(2451544.5L, laenge));
+        EXPECT_LE(std::fabs(fehler), 30 * 1.0027379L + 2);
+    }
+}
+
+// Sidereal hours and minutes are the time rounded to the second, then cut to
+// the minute: 10:20:59.4 shows as 10:20, 10:20:59.6 as 10:21.
+TEST_F(ZeitTest, SternzeitStundenUndMinutenAbgeschnitten) {
+    std::mt19937 zufall(7);
+    for (int i = 0; i < 5000; ++i) {
+        ZUSTAND.LAENGE = std::uniform_int_distribution<int>(-179, 179)(zufall) + 0.30L;
+        moment(2000, 1, 1, std::uniform_int_distribution<int>(0, 23)(zufall) + 0.17L, 0);
+        const long sekunden = std::lround(3600 * ZUSTAND.STERNZEIT);
+        ASSERT_EQ(60 * ZUSTAND.STERNZEIT_STUNDE + ZUSTAND.STERNZEIT_MINUTE, sekunden / 60)
+            << static_cast<double>(ZUSTAND.STERNZEIT);
     }
 }
 

@@ -78,7 +78,9 @@ TEST(DatumsPanel, ClockTimesZonesAndEras) {
         // UTC across midnight, local mean time of Berlin (13 deg 25 min east).
         {{2000, 1, 1, 0.30, 1, -13.25}, 44, 9, "UTC        =      23 : 30 Uhr"},
         {{2000, 1, 1, 12.00, 0, -13.25}, 5, 10, "Orts-Zeit =       12 : 54 Uhr"},
-        {{2000, 1, 1, 12.00, 0, -13.25}, 44, 10, "Stern-Zeit =      19 : 36 Uhr"},
+        // Mean sidereal time 18:41:51 at Greenwich plus 53:40 for the longitude,
+        // 20 s more for the local mean time rounded to 12:54: 19:35:51.
+        {{2000, 1, 1, 12.00, 0, -13.25}, 44, 10, "Stern-Zeit =      19 : 35 Uhr"},
         // The year without its sign, and the era.
         {{-44, 3, 15, 12.00, 0, 0.000001}, 19, 7, "15. 3.   44  v. Chr."},
         {{1582, 10, 15, 12.00, 0, 0.000001}, 5, 7, "Freitag, der 15.10. 1582  n. Chr."},

@@ -176,9 +176,10 @@ def main():
         "horizon and the centre of the disc in both. The program takes the body's position",
         "at 12.00 zone time and computes no parallax, so the Moon, which moves about 13° a",
         "day and has a parallax of about 1°, is off by many minutes. The times come from the",
-        "sidereal time of 0 h UT; an event whose sidereal interval from it is negative is",
-        "moved by 24 solar instead of 24 sidereal hours and comes 3.9 minutes late, which",
-        "gives the Sun's maxima of about 6 minutes.",
+        "sidereal time of 0 h UT, with the sidereal interval from it brought into one",
+        "sidereal day before it is turned into solar time; what remains of the Sun's error,",
+        "about 2 minutes at most, comes from the position of 12.00 used for the whole day",
+        "and the rounding to the minute.",
         "",
         head, rule,
     ]

@@ -72,8 +72,14 @@ AufgangDaten AUFGANG_UNTERGANG() {
 
     const Halbbogen hb = STUNDENWINKEL_HORIZONT(phi, delta);
     const real h = hb.stunden;
-    // Zone time of the moment with local sidereal time s.
-    auto zonenzeit = [&](real s) { return in_den_tag(0.997269566L * (lambda / 15 + s - theta0) + z.ZONEN_DIFFERENZ); };
+    // Zone time of the moment with local sidereal time s on the UT date: the
+    // sidereal interval from 0 h UT, brought into one sidereal day before it
+    // is turned into mean solar hours, plus the zone difference.
+    auto zonenzeit = [&](real s) {
+        real intervall = 24 * frac((lambda / 15 + s - theta0) / 24);  // sidereal hours
+        if (intervall < 0) intervall += 24;
+        return in_den_tag(0.997269566L * intervall + z.ZONEN_DIFFERENZ);
+    };
 
     real s_unter = alpha + h;
     if (s_unter > 24) s_unter -= 24;

@@ -7,8 +7,11 @@
 
 real GRADMINUTEN_AUS_GRAD(real x) { return int_r(x) + 0.6L * frac(x); }
 
-void PRAEZESSION_ANWENDEN() {
-    Zustand& z = ZUSTAND;
+namespace {
+
+// OBJ_REKTASZENSION and OBJ_DEKLINATION from J2000.0 to the mean equinox of
+// JUL_DATUM, through the ecliptic.
+void praezession_bis_datum(Zustand& z) {
     const real alpha = STUNDEN_ZU_RAD * GRAD_AUS_GRADMINUTEN(z.OBJ_REKTASZENSION);
     const real delta = GRAD_ZU_RAD * GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION);
 
@@ -29,8 +32,17 @@ void PRAEZESSION_ANWENDEN() {
 
     const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(lambda, beta, eps);
     z.OBJ_REKTASZENSION = GRADMINUTEN_AUS_GRAD(q.alpha / STUNDEN_ZU_RAD);
-    if (z.OBJEKT_NR >= 1 && z.OBJEKT_NR <= 11) z.REKTASZENSION[z.OBJEKT_NR] = z.OBJ_REKTASZENSION;
     z.OBJ_DEKLINATION = GRADMINUTEN_AUS_GRAD(q.delta / GRAD_ZU_RAD);
+}
+
+}  // namespace
+
+void PRAEZESSION_ANWENDEN() {
+    Zustand& z = ZUSTAND;
+    // At J2000.0 itself the position stands as given: the two rotations would
+    // leave a whole hour or degree a hair below it (12.00 as 11 h 60 min).
+    if (z.JUL_DATUM != 2451545) praezession_bis_datum(z);
+    if (z.OBJEKT_NR >= 1 && z.OBJEKT_NR <= 11) z.REKTASZENSION[z.OBJEKT_NR] = z.OBJ_REKTASZENSION;
 }
 
 AzimutHoehe AZIMUT_HOEHE() {

@@ -12,40 +12,27 @@ inline constexpr real STUNDEN_ZU_RAD = 0.261799389L;  // hours to radians
 inline constexpr real KREISZAHL = 3.14159265358979323846264338327950288L;
 inline constexpr real VOLLKREIS = 2 * KREISZAHL;
 
-// Sine, cosine and arctangent of the coprocessor: the arithmetic of the
-// program's 80-bit reals, several times faster than the library's software
-// routines for long double. Arguments beyond 2^62 (never reached by the
-// computations) go to the library.
+// Sine, cosine and arctangent in double precision: their 53 bits are far
+// finer than any printed value, and the library's double routines are
+// faster than the x87 instructions and much faster than the software
+// routines for long double where that is not the x87 format. Everything
+// around them keeps the 80-bit reals.
 struct SinCos {
     real sin;
     real cos;
 };
 
 inline SinCos sinus_kosinus(real x) {
-#if defined(__x86_64__) || defined(__i386__)
-    if (std::fabs(x) < 0x1p62L) {
-        real s, c;
-        asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
-        return {s, c};
-    }
-#endif
-    return {std::sin(x), std::cos(x)};
+    const double d = static_cast<double>(x);  // radians
+    return {std::sin(d), std::cos(d)};
 }
 
-inline real sinus(real x) { return sinus_kosinus(x).sin; }
+inline real sinus(real x) { return std::sin(static_cast<double>(x)); }
 
-inline real kosinus(real x) { return sinus_kosinus(x).cos; }
+inline real kosinus(real x) { return std::cos(static_cast<double>(x)); }
 
 // arctan(q), -pi/2..pi/2; +-pi/2 for infinite q.
-inline real arkustangens(real q) {
-#if defined(__x86_64__) || defined(__i386__)
-    real w;
-    asm("fpatan" : "=t"(w) : "0"(1.0L), "u"(q) : "st(1)");
-    return w;
-#else
-    return std::atan(q);
-#endif
-}
+inline real arkustangens(real q) { return std::atan(static_cast<double>(q)); }
 
 // arctan(y/x); for x = 0 its limit, +-pi/2 by the sign of y (0 when y is 0 too).
 inline real arktan_quotient(real y, real x) {

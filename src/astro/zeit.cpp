@@ -146,8 +146,8 @@ void STERNZEIT_BERECHNEN() {
     const real laenge = ORTS_LAENGE_GRAD();
 
     // Local mean time, rounded to the minute.
-    real x = z.WELTZEIT - 4 * laenge / 60;
-    x = 24 * frac(x / 24);
+    const real x_tag = z.WELTZEIT - 4 * laenge / 60;  // hours, before the wrap
+    real x = 24 * frac(x_tag / 24);
     real hh = int_r(x);
     real mm = round_even_r(60 * (x - hh));
     const real ss = round_even_r(0.5L + 60 * (60 * (x - hh) - mm));
@@ -162,9 +162,17 @@ void STERNZEIT_BERECHNEN() {
     const real t0 = (j0 - 2415020) / 36525;
     real theta0 = 6.64607L + 2400.05126L * t0 + 2.581e-05L * t0 * t0;
     theta0 = 24 * frac(theta0 / 24);
-    real s = z.ORTSZEIT / 0.997269566L + (theta0 - laenge / 15);
+    // The rounded local mean time counted from 0 h UT of the Julian date's
+    // day: a day less where the site is still on the previous date, a day
+    // more where it is already on the next (the whole days that bring it
+    // nearest to the unwrapped value; a time just before 0 h that rounds to
+    // 0.00 is not wrapped). With the longitude term below it gives UT in
+    // sidereal hours, (UT - lambda/15 + lambda/15) / 0.997269566, the factor
+    // 0.0668494 being 1 / (15 * 0.997269566).
+    const real ortszeit_ut_tag = z.ORTSZEIT + 24 * round_even_r((x_tag - z.ORTSZEIT) / 24);  // hours
+    real s = ortszeit_ut_tag / 0.997269566L + (theta0 - laenge / 15);
     s = 24 * frac(s / 24);
-    s = s + 0.06648418L * laenge;
+    s = s + 0.0668494L * laenge;
     if (s < 0) s += 24;
     s = 24 * frac(s / 24);
     z.STERNZEIT = s;
