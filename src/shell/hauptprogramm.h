@@ -6,6 +6,10 @@
 // The program's own command-line arguments, without the emulator's options.
 extern std::vector<std::string> PROGRAMM_ARGUMENTE;
 
+// "m" or "M" as the first or second argument: the ecliptic chart draws
+// every planet's mark in white.
+bool WEISSE_MARKEN_GEWUENSCHT(const std::vector<std::string>& argumente);
+
 // The system date and clock time as the defaults of the input screen:
 // JAHR, MONAT, KALENDER_TAG and ZEIT (hours + minutes / 100).
 void ZEIT_VOM_SYSTEM();
