@@ -5,11 +5,7 @@
 #include "astro/koordinaten.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
-#if __has_include("sky/himmel_symbol.h")  // TEMP until the star symbols land
 #include "sky/himmel_symbol.h"
-#else
-inline void STERN_SYMBOL(const STERN&, int, int) {}
-#endif
 #include "sky/sterne.h"
 
 namespace {
