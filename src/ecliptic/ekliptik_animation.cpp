@@ -47,9 +47,16 @@ void legende_zeigen() {
         legende.mono.setzen(299, 334, gr::NOT_PUT);
 }
 
-// One step: the date moves by s days, the marks move from the old places
-// to the new ones.
-void schritt(real s) {
+// The key waiting after a step, upper case; an extended key is a blank.
+unsigned char taste_lesen() {
+    const key::Key k = con::read_key();
+    const unsigned char c = k.letter();
+    return c == 0 ? ' ' : c;
+}
+
+}  // namespace
+
+void animation_einen_schritt(real s) {
     zeitpunkt_verschieben(s);
     const Orte alt = orte_lesen();
     DATUM_AUS_TAGESNUMMER();
@@ -64,15 +71,6 @@ void schritt(real s) {
     orte_setzen(neu);
     PLANETEN_MARKEN();
 }
-
-// The key waiting after a step, upper case; an extended key is a blank.
-unsigned char taste_lesen() {
-    const key::Key k = con::read_key();
-    const unsigned char c = k.letter();
-    return c == 0 ? ' ' : c;
-}
-
-}  // namespace
 
 real animations_schritt(real s, unsigned char taste) {
     const real richtung = taste == '+' ? 1 : -1;
@@ -89,7 +87,7 @@ void EKLIPTIK_ANIMATION() {
     HORIZONT_LINIE(z.HINTERGRUND);
     legende_zeigen();
     for (;;) {
-        schritt(s);
+        animation_einen_schritt(s);
         con::delay(kAnimationsPause_ms);
         if (!con::keypressed()) continue;
         const unsigned char taste = taste_lesen();

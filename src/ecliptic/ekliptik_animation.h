@@ -11,6 +11,10 @@ constexpr int kAnimationsPause_ms = 400;
 // one day either way, whole days beyond; never 0.
 real animations_schritt(real s, unsigned char taste);
 
+// One step without its pause: the date moves by s days and the marks of
+// the Sun, the Moon and the planets from the old places to the new ones.
+void animation_einen_schritt(real s);
+
 // Runs the animation over the chart on the screen (with DATUMS_KASTEN of
 // that chart) until Q, ESC or M; "+" and "-" change the step, W waits for
 // a key, P prints. M asks the view to return to the main menu (ZUM_MENUE).
