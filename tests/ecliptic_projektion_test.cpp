@@ -113,7 +113,7 @@ TEST(DatumsKastenLage, BoxByRegion) {
     struct Fall {
         real faktor;
         int massstab, max_x;
-        KastenLage lage;
+        DatumsKasten lage;
     } faelle[] = {
         {1.0L, 1, 639, {441, 565, 281, 293}},  // region 0
         {1.0L, 3, 639, {499, 624, 31, 44}},    // region 5
@@ -125,7 +125,7 @@ TEST(DatumsKastenLage, BoxByRegion) {
         {1.2L, 3, 639, {201, 325, 201, 213}},  // no rule: the default
     };
     for (const Fall& f : faelle) {
-        const KastenLage l = datums_kasten_lage(f.faktor, f.massstab, f.max_x / 720.0L, f.max_x);
+        const DatumsKasten l = datums_kasten_lage(f.faktor, f.massstab, f.max_x / 720.0L, f.max_x);
         EXPECT_EQ(l.links, f.lage.links) << static_cast<double>(f.faktor);
         EXPECT_EQ(l.rechts, f.lage.rechts) << static_cast<double>(f.faktor);
         EXPECT_EQ(l.oben, f.lage.oben) << static_cast<double>(f.faktor);

@@ -15,7 +15,6 @@ int KARTEN_UNTEN = 321;
 int Y_MITTE = 160;
 bool ZUM_MENUE = false;
 
-KastenLage DATUMS_KASTEN{201, 325, 201, 213};  // TEMP until the graphic input loop lands
 
 namespace {
 
@@ -202,7 +201,7 @@ void EKLIPTIK_KARTE() {
     z.X_FAKTOR = static_cast<real>(max_x) / 720;
     gr::setbkcolor(z.HINTERGRUND);
     gr::setcolor(11);
-    DATUMS_KASTEN = {201, 325, 201, 213};
+    DATUMS_KASTEN = DatumsKasten{};
     CURSOR_X = 400;
     CURSOR_Y = 280;
     gr::setactivepage(0);
@@ -241,7 +240,7 @@ void EKLIPTIK_KARTE() {
     gr::setcolor(11);
     gr::rectangle(0, 0, max_x, max_y);
     bereichs_leiste(max_x, max_y, p.karten_unten);
-    const KastenLage kasten = datums_kasten_lage(z.EKLIPTIK_FAKTOR, z.MASSSTAB, p.k, max_x);
+    const DatumsKasten kasten = datums_kasten_lage(z.EKLIPTIK_FAKTOR, z.MASSSTAB, p.k, max_x);
     DATUMS_KASTEN = kasten;
 
     naeherungs_ekliptik(p);

@@ -18,8 +18,6 @@ extern int Y_MITTE;
 extern std::array<HorizontPunkt, kHorizontPunkte> HORIZONT_PUNKTE;
 // The view is to return to the main menu; EKLIPTIK_KARTE clears it.
 extern bool ZUM_MENUE;
-// TEMP until the graphic input loop lands: the date box of the chart.
-extern KastenLage DATUMS_KASTEN;
 
 // The projection of the current region on the current graphics screen.
 EkliptikProjektion EKLIPTIK_PROJEKTION();

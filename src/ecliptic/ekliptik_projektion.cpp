@@ -73,19 +73,17 @@ int horizont_legende_y(real phi_grad, real hoehen_massstab) {
     return 2 * d + 160;
 }
 
-KastenLage datums_kasten_lage(real faktor, int massstab, real k, int max_x) {
-    KastenLage lage{201, 325, 201, 213};
-    if (faktor == 1.0L && massstab == 3) lage = {max_x - 140, max_x - 15, 31, 44};
-    if (faktor == 1.5L) {
-        const int links = round_even(120 * k);
-        lage = {links, links + 125, 31, 44};
-    }
-    if (faktor == 2.0L) {
-        const int links = round_even(440 * k);
-        lage = {links, links + 125, 31, 44};
-    }
-    if (faktor == 2.5L) lage = {80, 205, 61, 74};
-    if (faktor > 2.7L && faktor < 3.1L) lage = {80, 205, 41, 54};
-    if (massstab == 1) lage = {441, 565, 281, 293};
+DatumsKasten datums_kasten_lage(real faktor, int massstab, real k, int max_x) {
+    auto kasten = [](int links, int rechts, int oben, int unten) {
+        return DatumsKasten{static_cast<std::int16_t>(links), static_cast<std::int16_t>(rechts),
+                            static_cast<std::int16_t>(oben), static_cast<std::int16_t>(unten)};
+    };
+    DatumsKasten lage;
+    if (faktor == 1.0L && massstab == 3) lage = kasten(max_x - 140, max_x - 15, 31, 44);
+    if (faktor == 1.5L) lage = kasten(round_even(120 * k), round_even(120 * k) + 125, 31, 44);
+    if (faktor == 2.0L) lage = kasten(round_even(440 * k), round_even(440 * k) + 125, 31, 44);
+    if (faktor == 2.5L) lage = kasten(80, 205, 61, 74);
+    if (faktor > 2.7L && faktor < 3.1L) lage = kasten(80, 205, 41, 54);
+    if (massstab == 1) lage = kasten(441, 565, 281, 293);
     return lage;
 }

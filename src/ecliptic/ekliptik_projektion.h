@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "output/grafik_eingabe.h"
 #include "platform/real.h"
 
 // The scales of one region of the chart.
@@ -57,8 +58,5 @@ std::array<HorizontPunkt, kHorizontPunkte> horizont_punkte(real phi_grad, real s
 int horizont_legende_y(real phi_grad, real hoehen_massstab);
 
 // The box of the date and the messages, placed off the ecliptic of the
-// region: left, right, top, bottom.
-struct KastenLage {
-    int links, rechts, oben, unten;
-};
-KastenLage datums_kasten_lage(real faktor, int massstab, real k, int max_x);
+// region (k = maxX / 720).
+DatumsKasten datums_kasten_lage(real faktor, int massstab, real k, int max_x);
