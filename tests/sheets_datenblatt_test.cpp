@@ -141,7 +141,8 @@ TEST(DatenblattPlanet, BodiesThatDoNotCrossTheHorizon) {
 }
 
 // The answers to "Zeigen ...?": J and N, ESC as N, other keys beep; with a
-// mouse a click on "J" (columns 21 to 25) or "N" (27 to 30) of row 23.
+// mouse a click on "J" (columns 21 to 25) or "N" (27 to 30) of row 23. J
+// shows the ecliptic chart until a key.
 TEST(ObjektZeigen, AnswersAndTheirBeeps) {
     struct Fall {
         Zeilen antwort;
@@ -150,9 +151,9 @@ TEST(ObjektZeigen, AnswersAndTheirBeeps) {
     } faelle[] = {
         {{"key n"}, {"--no-mouse"}, 0},
         {{"key ESC"}, {"--no-mouse"}, 0},
-        {{"key j"}, {"--no-mouse"}, 0},
+        {{"key j", "wait 500", "key x"}, {"--no-mouse"}, 0},
         {{"key x", "key 1", "key F1", "key N"}, {"--no-mouse"}, 3},
-        {{"click 22 23"}, {}, 0},
+        {{"click 22 23", "wait 500", "key x"}, {}, 0},
         {{"click 29 23"}, {}, 0},
         {{"click 26 23", "key q", "key ESC"}, {}, 2},
     };

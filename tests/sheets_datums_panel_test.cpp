@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/graph.h"
+#include "output/datums_zeile.h"
 #include "sheets/datums_panel.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"

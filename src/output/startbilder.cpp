@@ -180,5 +180,5 @@ void STARTBILDER_ZEICHNEN() {
 
 void KENNZEILE() {
     gr::setcolor(gr::WHITE);
-    gr::outtextxy(gr::getmaxx() - 260, 9, "ZENITHOVAR 5.0  Linux-Fassung");
+    gr::outtextxy(gr::getmaxx() - 260, 9, "Linux-Fassung");
 }

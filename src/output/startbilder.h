@@ -60,5 +60,6 @@ extern Startbilder STARTBILDER;
 void STARTBILDER_ZEICHNEN();
 
 // The program's credit line in colour 15 at (maxX - 260, 9), with the text
-// justification in force.
+// justification in force; short enough for the ecliptic chart's panel
+// (maxX - 325)..(maxX - 190) around it.
 void KENNZEILE();

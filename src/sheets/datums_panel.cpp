@@ -4,7 +4,6 @@
 
 #include "astro/zeit.h"
 #include "platform/console.h"
-#include "platform/graph.h"
 #include "platform/number_text.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
@@ -74,17 +73,4 @@ void DATUMS_PANEL() {
     con::write(" Uhr");
 
     con::gotoxy(4, 2);
-}
-
-std::string DATUMS_ZEILE_TEXT() {
-    std::string text = fmt_real(ZUSTAND.KALENDER_TAG, 2, 0) + "." + fmt_real(ZUSTAND.KALENDER_MONAT, 3, 0) + "." +
-                       fmt_real(ZUSTAND.KALENDER_JAHR, 5, 0) + fmt_real(ZUSTAND.ZEIT, 7, 2) + " h";
-    if (text.size() > 45) text.resize(45);
-    return text;
-}
-
-void DATUMS_ZEILE() {
-    gr::settextstyle(gr::DEFAULT_FONT, gr::HORIZ_DIR, 1);
-    gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
-    gr::outtextxy(round_even(443 * ZUSTAND.X_FAKTOR), 342, DATUMS_ZEILE_TEXT());
 }

@@ -82,6 +82,12 @@ void eingabe_kopf() {
 
 }  // namespace
 
+bool WEISSE_MARKEN_GEWUENSCHT(const std::vector<std::string>& argumente) {
+    for (std::size_t i = 0; i < argumente.size() && i < 2; ++i)
+        if (argumente[i] == "m" || argumente[i] == "M") return true;
+    return false;
+}
+
 void ZEIT_VOM_SYSTEM() {
     const con::Date d = con::getdate();
     const con::Time t = con::gettime();
@@ -93,6 +99,7 @@ void ZEIT_VOM_SYSTEM() {
 
 void HAUPTPROGRAMM(std::vector<std::string> argumente) {
     PROGRAMM_ARGUMENTE = std::move(argumente);
+    ZUSTAND.WEISSE_MARKEN = WEISSE_MARKEN_GEWUENSCHT(PROGRAMM_ARGUMENTE);
     programm_starten();
     for (;;) {
         ZUSTAND.TEXTFARBE = 14;

@@ -12,6 +12,10 @@ extern std::vector<std::string> PROGRAMM_ARGUMENTE;
 // system time as the first moment and the start values of ZUSTAND.
 void programm_starten();
 
+// "m" or "M" as the first or second argument: the ecliptic chart draws
+// every planet's mark in white.
+bool WEISSE_MARKEN_GEWUENSCHT(const std::vector<std::string>& argumente);
+
 // The system date and clock time as the defaults of the input screen:
 // JAHR, MONAT, KALENDER_TAG and ZEIT (hours + minutes / 100).
 void ZEIT_VOM_SYSTEM();

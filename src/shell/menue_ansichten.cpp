@@ -1,5 +1,6 @@
 // The dispatch table of the main menu: one line a key. A view owner adds
 // the line of its key (and the include of its header) here.
+#include "shell/ekliptik_grafik.h"
 #include "shell/hauptmenue.h"
 #include "sheets/datenblatt_mond.h"
 #include "sheets/datenblatt_planet.h"
@@ -18,4 +19,5 @@ const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'8', 8, DATENBLATT_PLANET},
     {'9', 9, DATENBLATT_PLANET},
     {'M', 10, DATENBLATT_MOND},
+    {'E', 13, EKLIPTIK_GRAFIK},
 };

@@ -133,6 +133,10 @@ struct Zustand {
     bool MONDPHASEN_SUCHE = false;
     real FINSTERNIS_GROESSE = 0.0;
 
+    // Ecliptic chart and its marker of a data sheet's object.
+    bool WEISSE_MARKEN = false;     // zv started with "m" or "M": every planet mark in white
+    std::string STERNBLATT_NAME;    // max 40; the star of the star sheet, for its mark on the chart
+
     // The object last converted: right ascension (hours) and declination
     // (degrees), packed around the precession; after the Moon computation the
     // Moon's. The Moon's apparent data.

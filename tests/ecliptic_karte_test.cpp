@@ -1,0 +1,274 @@
+// The ecliptic chart drawn on the emulated screen: stars, planet marks,
+// figure lines, horizon and region bar where the projection puts them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astro_moment.h"
+#include "astro/planeten.h"
+#include "ecliptic/ekliptik_karte.h"
+#include "ecliptic/ekliptik_sterne.h"
+#include "output/startbilder.h"
+#include "platform/display.h"
+#include "platform/graph.h"
+#include "shell/zustand.h"
+#include "sky/sterne.h"
+
+namespace {
+
+// Catalogue position to decimal hours or degrees as the chart takes it:
+// x = hhmm / 100, then int(x) + frac(x) / 0.6 (so 40 15' can land a hair
+// below 40.25).
+real stunden(int hhmm) {
+    const real x = hhmm / 100.0L;
+    return std::trunc(x) + (x - std::trunc(x)) / 0.6L;
+}
+
+struct Punkt {
+    int x, y;
+};
+
+// The projection written out: x = nearest(k (X0 - 24 Z (alpha + 2))),
+// y = nearest(Y0 - 2 S delta), Y0 = 160 on the 350-line screen.
+Punkt erwartet(real alpha, real delta, real r, int z, real s) {
+    const real k = 639.0L / 720;
+    return {static_cast<int>(std::lrint(k * (std::lrint(720 * r) - 24 * z * (alpha + 2)))),
+            static_cast<int>(std::lrint(160 - 2 * s * delta))};
+}
+
+int pixel(int x, int y) { return pc::display().pages[0][y][x]; }
+
+class Karte : public ::testing::Test {
+protected:
+    static std::vector<STERN>& katalog() {
+        static std::vector<STERN> records = [] {
+            std::ifstream in(std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT", std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            std::vector<STERN> r;
+            sterne::Lesefehler fehler;
+            EXPECT_TRUE(sterne::lesen(bytes.str(), r, fehler));
+            return r;
+        }();
+        return records;
+    }
+
+    void SetUp() override {
+        int driver = gr::DETECT, mode = 0;
+        gr::initgraph(driver, mode, "");
+        gr::setgraphmode(gr::VGAMED);
+        gr::graphresult();
+        astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
+        POSITIONEN_BERECHNEN();
+        ZUSTAND.SONNEN_REKTASZENSION = ZUSTAND.REKTASZENSION[1];
+        ZUSTAND.SONNEN_DEKLINATION = ZUSTAND.DEKLINATION[1];
+        ZUSTAND.OBJEKT_NR = 13;
+        farbe(true);
+        for (STERN& s : katalog()) s.BILD_X = s.BILD_Y = -7;  // not walked yet
+        STERN_KATALOG = katalog().data();
+    }
+
+    static void farbe(bool an) {
+        ZUSTAND.FARBE_AN = an;
+        ZUSTAND.HINTERGRUND = an ? 1 : 0;
+        gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
+        gr::setactivepage(1);
+        STARTBILDER_ZEICHNEN();
+        gr::setactivepage(0);
+    }
+
+    static void bereich(real r, int z, real s) {
+        ZUSTAND.EKLIPTIK_FAKTOR = r;
+        ZUSTAND.MASSSTAB = static_cast<std::int16_t>(z);
+        ZUSTAND.PIXEL_MASSSTAB = s;
+        ZUSTAND.HOEHEN_MASSSTAB = s;
+    }
+};
+
+// Region 0: the first 433 records after the anchor (434 counted with it)
+// are walked and keep their projected pixel; the cross of each in
+// STERN_FARBE stands there unless a later drawing covers it.
+TEST_F(Karte, Region0StarsStandWhereTheFormulaPutsThem) {
+    bereich(1.0L, 1, 1.0L);
+    ZUSTAND.STERN_FARBE = 15;
+    gr::cleardevice();
+    EKLIPTIK_KARTE();
+    const std::vector<STERN>& k = katalog();
+    int weiss = 0;
+    for (int i = 1; i <= 433; ++i) {
+        const STERN& s = k[static_cast<std::size_t>(i)];
+        const Punkt p = erwartet(stunden(s.REKT_HHMM), stunden(s.DEKL_GGMM), 1.0L, 1, 1.0L);
+        ASSERT_EQ(s.BILD_X, p.x > 20 && p.y < 330 ? p.x : 0) << i << " " << s.NAME;
+        ASSERT_EQ(s.BILD_Y, p.x > 20 && p.y < 330 && p.y > 0 ? p.y : 0) << i << " " << s.NAME;
+        weiss += pixel(p.x, p.y) == 15;
+    }
+    EXPECT_GT(weiss, 433 * 9 / 10);
+    EXPECT_EQ(k[434].BILD_X, -7);
+    EXPECT_EQ(k[434].BILD_Y, -7);
+}
+
+// Region 1 on the 640-pixel screen (R = 2.9): every star walked has its
+// projected position, a star outside the window none.
+TEST_F(Karte, Region1StarsOnTheMagnifiedScale) {
+    bereich(2.9L, 3, 1.7L);
+    ZUSTAND.STERN_ANZAHL = 1545;
+    gr::cleardevice();
+    EKLIPTIK_KARTE();
+    const std::vector<STERN>& k = katalog();
+    int im_fenster = 0;
+    for (int i = 1; i < 1545; ++i) {
+        const STERN& s = k[static_cast<std::size_t>(i)];
+        const Punkt p = erwartet(stunden(s.REKT_HHMM), stunden(s.DEKL_GGMM), 2.9L, 3, 1.7L);
+        const bool sichtbar = p.x > 20 && p.y < 330;
+        ASSERT_EQ(s.BILD_X, sichtbar && p.x < 720 ? p.x : 0) << i << " " << s.NAME;
+        ASSERT_EQ(s.BILD_Y, sichtbar && p.y > 0 ? p.y : 0) << i << " " << s.NAME;
+        im_fenster += p.x > 30 && p.x < 639 && p.y > 25 && p.y < 321;
+    }
+    EXPECT_GT(im_fenster, 100);
+    EXPECT_EQ(k[1545].BILD_X, -7);
+}
+
+// The crosses of Mercury to Pluto at the projected place; a second call in
+// the background colour takes off every image, circle and letter and
+// leaves only the crosses (the animation's tracks). The discs of Mercury
+// to Saturn go over their crosses with exclusive-or, so their tracks show
+// the mark colour xor 15 (white marks leave none).
+TEST_F(Karte, PlanetCrossesStayWhenTheMarksAreTakenOff) {
+    constexpr int kFarbe[10] = {0, 0, 10, 13, 12, 11, 3, 15, 15, 15};
+    for (bool weiss : {false, true}) {
+        SCOPED_TRACE(weiss ? "white marks" : "colour marks");
+        ZUSTAND.WEISSE_MARKEN = weiss;
+        for (const real r : {1.0L, 2.0L}) {
+            const int z = r == 1.0L ? 1 : 3;
+            const real s = z == 1 ? 1.0L : 1.7L;
+            bereich(r, z, s);
+            gr::cleardevice();
+            gr::setcolor(15);
+            PLANETEN_MARKEN();
+            // The Sun's disc: a ring of radius 8 in yellow around its place.
+            const Punkt sonne = erwartet(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1], r, z, s);
+            if (sonne.x > 10 && sonne.x < 630) {
+                EXPECT_EQ(pixel(sonne.x + 8, sonne.y), 14);
+            }
+            gr::setcolor(0);
+            PLANETEN_MARKEN();
+            int gesetzt = 0;
+            for (int n = 2; n <= 9; ++n) {
+                const Punkt p = erwartet(ZUSTAND.REKTASZENSION[n], ZUSTAND.DEKLINATION[n], r, z, s);
+                if (p.x < 1 || p.x > 638 || p.y < 1 || p.y > 348) continue;
+                const int f = (weiss ? 15 : kFarbe[n]) ^ (n <= 6 ? 15 : 0);
+                for (const Punkt d : {Punkt{1, 0}, Punkt{-1, 0}})
+                    EXPECT_EQ(pixel(p.x + d.x, p.y + d.y), f) << "body " << n << " region R " << static_cast<double>(r);
+                for (const Punkt d : {Punkt{0, 0}, Punkt{1, 0}, Punkt{-1, 0}, Punkt{0, 1}, Punkt{0, -1}})
+                    gesetzt += pixel(p.x + d.x, p.y + d.y) != 0;
+            }
+            int lit = 0;
+            for (const auto& row : pc::display().pages[0])
+                for (std::uint8_t v : row) lit += v != 0;
+            EXPECT_EQ(lit, gesetzt) << static_cast<double>(r);
+        }
+    }
+}
+
+// A small catalogue: figure lines join odd-coded stars to the next record
+// unless the two lie on opposite sides of 0 h; crosses with rings by
+// brightness in region 0.
+TEST_F(Karte, FigureLinesAndCrossesInRegion0) {
+    auto stern = [](int rekt, int dekl, int code) {
+        STERN s;
+        s.REKT_HHMM = static_cast<std::int16_t>(rekt);
+        s.DEKL_GGMM = static_cast<std::int16_t>(dekl);
+        s.HELL_CODE = static_cast<std::int8_t>(code);
+        return s;
+    };
+    std::vector<STERN> klein = {stern(0, 0, 0),
+                                stern(2350, 1000, 21), stern(10, 1000, 60),     // across 0 h
+                                stern(600, -2000, 21), stern(700, -2000, 60),   // one hour apart
+                                stern(1200, 4000, -10), stern(1300, 4000, 60)};
+    for (std::size_t i = 0; i + 1 < klein.size(); ++i) klein[i].NAECHSTER = &klein[i + 1];
+    STERN_KATALOG = klein.data();
+    bereich(1.0L, 1, 1.0L);
+    ZUSTAND.STERN_FARBE = 14;
+    gr::cleardevice();
+    gr::setcolor(11);
+    sterne_zeichnen(EKLIPTIK_PROJEKTION());
+
+    auto zeile_zaehlen = [](int y, int von, int bis, int farbe) {
+        int n = 0;
+        for (int x = von; x <= bis; ++x) n += pixel(x, y) == farbe;
+        return n;
+    };
+    const Punkt a = erwartet(stunden(2350), 10, 1, 1, 1), b = erwartet(stunden(10), 10, 1, 1, 1);
+    EXPECT_EQ(zeile_zaehlen(a.y, a.x + 3, b.x - 3, 11), 0);
+    const Punkt c = erwartet(6, -20, 1, 1, 1), d = erwartet(7, -20, 1, 1, 1);
+    EXPECT_GE(zeile_zaehlen(c.y, d.x + 3, c.x - 3, 11), 3);  // every fourth pixel
+    // Crosses in STERN_FARBE; a code below 20 adds a ring of radius 2, a
+    // negative one also rings of radius 4 and 1 (the last over the cross).
+    const Punkt e = erwartet(12, 40, 1, 1, 1);
+    EXPECT_EQ(pixel(e.x, e.y), 14);
+    EXPECT_EQ(pixel(e.x - 1, e.y), 11);
+    EXPECT_EQ(pixel(e.x - 2, e.y), 11);
+    EXPECT_EQ(pixel(e.x - 3, e.y), 0);
+    EXPECT_EQ(pixel(e.x - 4, e.y), 11);
+    EXPECT_EQ(pixel(c.x + 1, c.y), 14);  // code 21: a cross without a ring
+    EXPECT_EQ(pixel(c.x + 2, c.y), 0);
+}
+
+// A horizon segment that jumps more than 200 pixels (around 0 h) is left
+// out: the middle of such a jump stays dark.
+TEST_F(Karte, HorizonLeavesOutTheJumpAround0h) {
+    bereich(1.0L, 1, 1.0L);
+    gr::cleardevice();
+    HORIZONT_BERECHNEN();
+    HORIZONT_LINIE(10);
+    const EkliptikProjektion p = EKLIPTIK_PROJEKTION();
+    int spruenge = 0;
+    for (std::size_t i = 1; i + 1 < kHorizontPunkte; ++i) {
+        const HorizontPunkt& u = HORIZONT_PUNKTE[i - 1];
+        const HorizontPunkt& v = HORIZONT_PUNKTE[i];
+        const int x1 = p.x(u.rektaszension), x2 = p.x(v.rektaszension);
+        if (std::abs(x2 - x1) <= 200) continue;
+        ++spruenge;
+        const int ym = (p.y(u.deklination) + p.y(v.deklination)) / 2;
+        EXPECT_NE(pixel((x1 + x2) / 2, ym), 10) << i;
+    }
+    EXPECT_GE(spruenge, 1);
+    int gruen = 0;
+    for (const auto& row : pc::display().pages[0])
+        for (std::uint8_t v : row) gruen += v == 10;
+    EXPECT_GT(gruen, 400);
+}
+
+// The region bar: the current region's button filled (colour look) or
+// framed (monochrome look); the marker variant has none.
+TEST_F(Karte, RegionButtonOfTheCurrentRegion) {
+    struct Fall {
+        real r;
+        int z;
+        int knopf_x;
+    } faelle[] = {{2.9L, 3, 81}, {2.5L, 3, 105}, {2.0L, 3, 129}, {1.5L, 3, 153}, {1.0L, 3, 177}, {1.0L, 1, 201}};
+    for (const Fall& f : faelle) {
+        bereich(f.r, f.z, f.z == 1 ? 1.0L : 1.7L);
+        farbe(true);
+        gr::cleardevice();
+        EKLIPTIK_KARTE();
+        for (const Fall& g : faelle)
+            EXPECT_EQ(pixel(g.knopf_x + 1, 338), g.knopf_x == f.knopf_x ? 9 : 3) << f.knopf_x << " " << g.knopf_x;
+        farbe(false);
+        gr::cleardevice();
+        EKLIPTIK_KARTE();
+        for (const Fall& g : faelle) EXPECT_EQ(pixel(g.knopf_x + 7, 335), g.knopf_x == f.knopf_x ? 11 : 0);
+    }
+    ZUSTAND.EKLIPTIK_MARKE = true;
+    gr::cleardevice();
+    EKLIPTIK_KARTE();
+    EXPECT_EQ(pixel(208, 335), 0);
+    const Punkt sonne = erwartet(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1], 1, 1, 1);
+    EXPECT_NE(pixel(sonne.x + 8, sonne.y), 14);
+}
+
+}  // namespace
