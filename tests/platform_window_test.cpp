@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
+#include "platform/printer_port.h"
 #include "platform/render.h"
 #include "support/inprocess.h"
 
@@ -325,6 +326,64 @@ TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
         EXPECT_EQ(result.exit_code, status);
         EXPECT_EQ(result.file("report.txt"), "exit chain\n");
     }
+}
+
+// The colour the X server shows at (x, y) of the window, read over a
+// connection of its own (so any thread may ask); 0 when it cannot be read.
+unsigned long x_server_pixel(unsigned long window, int x, int y) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x11) return 0;
+    auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
+    auto get_image = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
+        dlsym(x11, "XGetImage"));
+    if (!open || !close || !get_image) return 0;
+    Display* display = open(nullptr);
+    if (!display) return 0;
+    unsigned long pixel = 0;
+    if (XImage* image = get_image(display, window, x, y, 1, 1, ~0UL, ZPixmap)) {
+        pixel = image->f.get_pixel(image, 0, 0) & 0xFFFFFF;
+        image->f.destroy_image(image);
+    }
+    close(display);
+    return pixel;
+}
+
+// A printer command that takes nothing: while the print waits, the window
+// shows what was drawn just before it, and closing the window ends the
+// program at once, not when the command ends.
+TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    const auto start = std::chrono::steady_clock::now();
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {"--printer", "|sleep 5"}, [] {
+        static unsigned long window = 0;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(1), &info) && info.subsystem == SDL_SYSWM_X11)
+            window = info.info.x11.window;
+        con::textbackground(1);
+        con::clrscr();
+        con::delay(300);  // shown in blue
+        con::textbackground(4);
+        con::clrscr();    // red, shown only when the window is served during the print
+        pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt", std::ios::app) << "closed\n"; });
+        SDL_AddTimer(1000, [](Uint32, void*) -> Uint32 {
+            std::ofstream(pc::options().snapshot_dir + "/report.txt") << std::hex << x_server_pixel(window, 480, 360)
+                                                                       << "\n";
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            return 0;
+        }, nullptr);
+        printer::Job job;
+        job.send(std::string(1 << 20, 'x'));  // far more than the pipe takes
+        job.finish();
+        pc::exit(5);  // not reached
+    }, false);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    EXPECT_EQ(result.file("report.txt"), "aa0000\nclosed\n");
+    EXPECT_LT(seconds, 4.5) << "the program waited for the command";
 }
 
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
