@@ -211,8 +211,9 @@ TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
     EXPECT_EQ(result.file("report.txt"), "1 8 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
 }
 
-// A real click through the X server: the pointer warped into the window,
-// the left button pressed and released with the XTest extension.
+// A real click through the X server: the pointer grabbed by the window and
+// warped into it, the left button pressed and released with the XTest
+// extension.
 bool x_server_click(SDL_Window* window, int x, int y) {
     void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
     void* x11 = dlopen("libX11.so.6", RTLD_NOW);
@@ -223,6 +224,9 @@ bool x_server_click(SDL_Window* window, int x, int y) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!fake_button || !flush || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    // Other tests' windows may lie on top: the grab sends the pointer's
+    // events to this window wherever it is.
+    SDL_SetWindowMouseGrab(window, SDL_TRUE);
     SDL_WarpMouseInWindow(window, x, y);
     fake_button(info.info.x11.display, 1, 1, 0);
     fake_button(info.info.x11.display, 1, 0, 0);
@@ -245,12 +249,16 @@ TEST(Window, AClickCountsForTheCellThePointerIsDrawnIn) {
         mouse::release_data(0);
         // Window 960 x 720, cell (20, 10) = picture x 152..159, y 126..139.
         const int x = 160 * 960 / 640 - 1, y = (140 * 720 - 1) / 350;
-        if (!x_server_click(SDL_GetWindowFromID(1), x, y)) {
-            out << "no XTest\n";
-            return;
-        }
+        // Another test's full-screen window may hold the pointer for a
+        // moment: click again until the click arrives.
         mouse::Release r{};
-        for (int i = 0; i < 500 && (r = mouse::release_data(0)).count == 0; ++i) SDL_Delay(10);
+        for (int attempt = 0; attempt < 20 && r.count == 0; ++attempt) {
+            if (!x_server_click(SDL_GetWindowFromID(1), x, y)) {
+                out << "no XTest\n";
+                return;
+            }
+            for (int i = 0; i < 50 && (r = mouse::release_data(0)).count == 0; ++i) SDL_Delay(10);
+        }
         out << r.count << " " << r.x / 8 + 1 << " " << r.y / 8 + 1 << " " << r.x % 8 << r.y % 8 << "\n";
     }, false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
@@ -328,27 +336,6 @@ TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
     }
 }
 
-// The colour the X server shows at (x, y) of the window, read over a
-// connection of its own (so any thread may ask); 0 when it cannot be read.
-unsigned long x_server_pixel(unsigned long window, int x, int y) {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-    if (!x11) return 0;
-    auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
-    auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
-    auto get_image = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
-        dlsym(x11, "XGetImage"));
-    if (!open || !close || !get_image) return 0;
-    Display* display = open(nullptr);
-    if (!display) return 0;
-    unsigned long pixel = 0;
-    if (XImage* image = get_image(display, window, x, y, 1, 1, ~0UL, ZPixmap)) {
-        pixel = image->f.get_pixel(image, 0, 0) & 0xFFFFFF;
-        image->f.destroy_image(image);
-    }
-    close(display);
-    return pixel;
-}
-
 // A printer command that takes nothing: while the print waits, the window
 // shows what was drawn just before it, and closing the window ends the
 // program at once, not when the command ends.
@@ -356,11 +343,6 @@ TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     const auto start = std::chrono::steady_clock::now();
     auto result = zvtest::run_in_child({"wait 10000", "key x"}, {"--printer", "|sleep 5"}, [] {
-        static unsigned long window = 0;
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(1), &info) && info.subsystem == SDL_SYSWM_X11)
-            window = info.info.x11.window;
         con::textbackground(1);
         con::clrscr();
         con::delay(300);  // shown in blue
@@ -368,8 +350,17 @@ TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
         con::clrscr();    // red, shown only when the window is served during the print
         pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt", std::ios::app) << "closed\n"; });
         SDL_AddTimer(1000, [](Uint32, void*) -> Uint32 {
-            std::ofstream(pc::options().snapshot_dir + "/report.txt") << std::hex << x_server_pixel(window, 480, 360)
-                                                                       << "\n";
+            // What the window shows (its surface, which the backend blits
+            // into); read from the timer thread while the print waits.
+            Uint32 pixel = 0;
+            SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+            if (surface && surface->w > 480 && surface->h > 360)
+                std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + 360 * surface->pitch +
+                                        480 * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            Uint8 r = 0, g = 0, b = 0;
+            if (surface) SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+            std::ofstream(pc::options().snapshot_dir + "/report.txt")
+                << std::hex << (std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b) << "\n";
             SDL_Event e{};
             e.type = SDL_QUIT;
             SDL_PushEvent(&e);
