@@ -15,6 +15,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 
 namespace printer {
@@ -196,7 +197,6 @@ bool Job::send(std::uint8_t byte) {
 // A stopped print waits only while the command makes progress: one that
 // takes nothing for a while is left to run on its own, its pipe closed.
 void Job::end_command() {
-    constexpr unsigned char kEsc = 27;
     constexpr long long kPatienceMs = 500;
     long long last_progress = pc::backend().now_ms();
     int status = 0;
@@ -213,7 +213,7 @@ void Job::end_command() {
         if (pending_.size() != before) last_progress = now;
         if (stopped_ && now - last_progress >= kPatienceMs) break;
         wait_a_moment();
-        if (!kbd::empty() && con::readkey() == kEsc) stopped_ = true;
+        if (!kbd::empty() && con::readkey() == key::ESC) stopped_ = true;
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
