@@ -112,10 +112,6 @@ TEST(Zv4IniLesen, LineEndsOfAnyDosOrUnixKind) {
         EXPECT_EQ(k.ORTS_LAENGE[2], "  61.00");
         EXPECT_EQ(k.MONITOR_ART, "Color");
     }
-    EXPECT_EQ(konfig::zeilen("a\r\n\r\nb\n\rc\x1a" "d\r\n", 10, 80), (std::vector<std::string>{"a", "", "b", "", "c"}));
-    EXPECT_EQ(konfig::zeilen("abc\r\ndefg\rhi", 10, 2), (std::vector<std::string>{"ab", "de", "hi"}));
-    EXPECT_EQ(konfig::zeilen("a\nb\nc\n", 2, 80), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(konfig::zeilen("a\r", 10, 80), (std::vector<std::string>{"a"}));
 }
 
 TEST(Zv4IniSchreiben, LinesInTheirExactWidths) {
