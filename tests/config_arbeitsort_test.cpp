@@ -10,6 +10,7 @@
 #include <string>
 
 #include "config/arbeitsort.h"
+#include "config/zeilen.h"
 #include "config/zv4_ini.h"
 
 namespace {
@@ -87,8 +88,8 @@ TEST_F(Arbeitsort, TheFirstStartPreparesTheDirectoryAndMovesIntoIt) {
     EXPECT_EQ(lesen(ziel / "STERNE.DAT"), "Sterne\r\n");
     zv4ini::Konfiguration k;
     const std::string ini = lesen(ziel / "ZV4.INI");
-    ASSERT_TRUE(zv4ini::lesen(ini, k));
-    EXPECT_EQ(zv4ini::zeilen(ini, 100).size(), 20u);
+    ASSERT_TRUE(zv4ini::lesen(konfig::zeilen(ini, zv4ini::kGelesenZeilen, zv4ini::kZeilenLaenge), k));
+    EXPECT_EQ(konfig::zeilen(ini, 100, 80).size(), 20u);
     EXPECT_EQ(k.ORTS_NAME[2], zv4ini::name_zeile("St. Lucia"));
     EXPECT_EQ(k.DRUCKER_ART, "NOPrint");
     EXPECT_EQ(k.MONITOR_ART, "Color");

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "config/zeilen.h"
 #include "config/zv4_ini.h"
 #include "platform/cp437.h"
 
 namespace {
+
+bool lesen(std::string_view bytes, zv4ini::Konfiguration& k) {
+    return zv4ini::lesen(konfig::zeilen(bytes, zv4ini::kGelesenZeilen, zv4ini::kZeilenLaenge), k);
+}
 
 // A valid file of 20 lines as setup writes it; line i (1-based) replaced
 // where the test says so.
@@ -25,7 +30,7 @@ std::string datei(std::map<int, std::string> ersatz = {}, const char* ende = "\r
 
 TEST(Zv4IniLesen, ReadsAllFieldsOfAFileAsSetupWritesIt) {
     zv4ini::Konfiguration k;
-    ASSERT_TRUE(zv4ini::lesen(datei(), k));
+    ASSERT_TRUE(lesen(datei(), k));
     EXPECT_EQ(k.ORTS_NAME[1], "Münster    "_cp);
     EXPECT_EQ(k.ORTS_LAENGE[1], "  -7.36");
     EXPECT_EQ(k.ORTS_BREITE[1], " 52.00");
@@ -40,7 +45,7 @@ TEST(Zv4IniLesen, ReadsAllFieldsOfAFileAsSetupWritesIt) {
     EXPECT_EQ(k.MONITOR_ART, "Color");
 }
 
-TEST(Zv4IniLesen, NumberLinesDecideWhetherTheFileIsDefective) {
+TEST(Zv4IniLesen, NumberLinesAndTheirRangesDecideWhetherTheFileIsDefective) {
     struct Fall {
         int zeile;
         std::string text;
@@ -50,25 +55,29 @@ TEST(Zv4IniLesen, NumberLinesDecideWhetherTheFileIsDefective) {
         {2, "     -7.36", true},  {2, "-7,36", false},  {2, "", false},      {2, "-7.36 ", false},
         {3, "+52", true},         {3, "52x", false},    {6, "1e2", true},    {7, "-", false},
         {4, "-12", true},         {4, "1.0", false},    {4, "32768", false}, {8, "", false},
-        {8, "  -32768", true},    {1, "", true},        {9, "", true},       {14, "x", true},
+        {8, "  -32768", false},   {1, "", true},        {9, "", true},       {14, "x", true},
+        // Values setup never writes: outside the ranges, or not finite.
+        {2, "-180.00", true},     {6, " 180", true},    {2, "180.01", false}, {6, "1e30", false},
+        {3, "1e5000", false},     {7, "-1e5000", false}, {3, "90", true},    {7, "-90.01", false},
+        {4, " 12", true},         {8, "-12", true},     {4, "13", false},    {8, "-13", false},
         // Lines are cut before the check: the digit in column 12 is never seen.
         {2, "         1x", false}, {2, "          1x", true},
     };
     for (const Fall& f : faelle) {
         zv4ini::Konfiguration k;
-        EXPECT_EQ(zv4ini::lesen(datei({{f.zeile, f.text}}), k), f.gueltig) << "line " << f.zeile << " \"" << f.text << "\"";
+        EXPECT_EQ(lesen(datei({{f.zeile, f.text}}), k), f.gueltig) << "line " << f.zeile << " \"" << f.text << "\"";
     }
 }
 
 TEST(Zv4IniLesen, CutsLinesToTheirMaximumLengthAndKeepsBlanks) {
     zv4ini::Konfiguration k;
-    ASSERT_TRUE(zv4ini::lesen(datei({{1, "Recklinghausen-Süd"}, {5, ""}, {13, "HP_Jet "}, {14, "Mono"}, {9, "\x1bZ12345"}}), k));
+    ASSERT_TRUE(lesen(datei({{1, "Recklinghausen-Süd"}, {5, ""}, {13, "HP_Jet "}, {14, "Mono"}, {9, "\x1bZ12345"}}), k));
     EXPECT_EQ(k.ORTS_NAME[1], "Recklinghau");
     EXPECT_EQ(k.ORTS_NAME[2], "");
     EXPECT_EQ(k.DRUCKER_ART, "HP_Jet ");
     EXPECT_EQ(k.MONITOR_ART, "Mono");
     EXPECT_EQ(k.DRUCKGRAFIK, "\x1bZ1");
-    ASSERT_TRUE(zv4ini::lesen(datei({{13, "HP_Jet"}, {14, "Colorful"}}), k));
+    ASSERT_TRUE(lesen(datei({{13, "HP_Jet"}, {14, "Colorful"}}), k));
     EXPECT_EQ(k.DRUCKER_ART, "HP_Jet");
     EXPECT_EQ(k.MONITOR_ART, "Color");
 }
@@ -76,11 +85,11 @@ TEST(Zv4IniLesen, CutsLinesToTheirMaximumLengthAndKeepsBlanks) {
 TEST(Zv4IniLesen, LinesAfterTheFourteenthDoNotMatter) {
     const std::string voll = datei();
     std::string vierzehn;
-    for (std::string_view z : zv4ini::zeilen(voll, 14)) vierzehn += std::string(z) + "\r\n";
+    for (const std::string& z : konfig::zeilen(voll, 14, 80)) vierzehn += std::string(z) + "\r\n";
     zv4ini::Konfiguration k;
-    EXPECT_TRUE(zv4ini::lesen(vierzehn, k));
-    EXPECT_TRUE(zv4ini::lesen(vierzehn + "kein Zahl\r\n\x01\x02\r\n", k));
-    EXPECT_TRUE(zv4ini::lesen(vierzehn.substr(0, vierzehn.size() - 2), k)) << "no line end after line 14";
+    EXPECT_TRUE(lesen(vierzehn, k));
+    EXPECT_TRUE(lesen(vierzehn + "kein Zahl\r\n\x01\x02\r\n", k));
+    EXPECT_TRUE(lesen(vierzehn.substr(0, vierzehn.size() - 2), k)) << "no line end after line 14";
 }
 
 TEST(Zv4IniLesen, AFileEndingAfterLineEightReadsTheRestAsEmpty) {
@@ -88,23 +97,21 @@ TEST(Zv4IniLesen, AFileEndingAfterLineEightReadsTheRestAsEmpty) {
     const std::string acht = voll.substr(0, voll.find("\x1b*'"));
     zv4ini::Konfiguration k;
     k.MONITOR_ART = "Color";
-    ASSERT_TRUE(zv4ini::lesen(acht, k));
+    ASSERT_TRUE(lesen(acht, k));
     EXPECT_EQ(k.DRUCKER_ART, "");
     EXPECT_EQ(k.MONITOR_ART, "");
     // Ending within the site lines leaves a number line empty: defective.
-    EXPECT_FALSE(zv4ini::lesen(acht.substr(0, acht.find(" -4")), k));
-    EXPECT_FALSE(zv4ini::lesen("", k));
+    EXPECT_FALSE(lesen(acht.substr(0, acht.find(" -4")), k));
+    EXPECT_FALSE(lesen("", k));
 }
 
 TEST(Zv4IniLesen, LineEndsOfAnyDosOrUnixKind) {
     zv4ini::Konfiguration k;
     for (const char* ende : {"\r\n", "\n", "\r"}) {
-        ASSERT_TRUE(zv4ini::lesen(datei({}, ende), k)) << "line end " << int(ende[0]);
+        ASSERT_TRUE(lesen(datei({}, ende), k)) << "line end " << int(ende[0]);
         EXPECT_EQ(k.ORTS_LAENGE[2], "  61.00");
         EXPECT_EQ(k.MONITOR_ART, "Color");
     }
-    const std::vector<std::string_view> z = zv4ini::zeilen("a\r\n\r\nb\n\rc\x1a" "d\r\n", 10);
-    EXPECT_EQ(z, (std::vector<std::string_view>{"a", "", "b", "", "c"}));
 }
 
 TEST(Zv4IniSchreiben, LinesInTheirExactWidths) {
@@ -142,7 +149,7 @@ TEST(Zv4IniSchreiben, WrittenLinesReadBackWithoutError) {
                                  zv4ini::breiten_zeile(78.13L), zv4ini::zonen_zeile(12)})
         text += z + std::string(zv4ini::kZeilenEnde);
     zv4ini::Konfiguration k;
-    ASSERT_TRUE(zv4ini::lesen(text, k));
+    ASSERT_TRUE(lesen(text, k));
     EXPECT_EQ(k.ORTS_NAME[2], "Longyearbye");
     EXPECT_EQ(k.ORTS_BREITE[1], " -0.13");
     EXPECT_EQ(k.ORTS_ZONE[2], " 12");

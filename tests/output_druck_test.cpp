@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -473,6 +474,20 @@ TEST(DruckAusgabe, NothingGoesToAPrinterThatIsNotReady) {
                                                "Color", 0, 0, 0, "unerreichbar/drucker.prn"));
     EXPECT_FALSE(fs::exists(r.dir + "/unerreichbar"));
     EXPECT_EQ(zaehlen(r.snap("danach"), 200, 228, 440, 241, kRot), 0) << "no failure message: the dialog said it";
+}
+
+// A printer command that takes nothing does not hold the program: ESC
+// stops the print, no failure is reported, and the view goes on.
+TEST(DruckAusgabe, EscStopsAPrintToACommandThatDoesNotRead) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = zvtest::run(jupiter_sitzung({"snap bild", "key p", "wait 500", "key n", "wait 300", "key ESC",
+                                                "wait 1500", "snap danach", "key x", "wait 500"},
+                                               "Nadel24", "Color", 0, 0, 0, "|sleep 20"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 15) << "the program waited for the command";
+    EXPECT_EQ(r.exit_code, 3) << r.stderr_text;
+    EXPECT_EQ(zaehlen(r.snap("danach"), 200, 228, 440, 241, kRot), 0) << "a stopped print is no failure";
+    EXPECT_TRUE(hardcopy_test::gleiche_ansicht(r.snap("danach"), r.snap("bild")));
 }
 
 TEST(DruckAusgabe, AFailedPrintIsReportedAndTheViewGoesOn) {

@@ -583,6 +583,28 @@ TEST_F(Graph, UmlautsAreTheBaseLetterWithDots) {
     EXPECT_GT(bounds(lit()).bottom, 100);  // reaches below the base line
 }
 
+// Each stroked glyph keeps its place on the line: marks that stand on the
+// baseline end where the digits end, the comma and the descenders below it,
+// the others above it.
+TEST_F(Graph, StrokedGlyphsStandOnTheirBaseline) {
+    gr::settextstyle(gr::SANS_SERIF_FONT, gr::HORIZ_DIR, 6);
+    gr::settextjustify(gr::LEFT_TEXT, gr::TOP_TEXT);
+    auto bottom = [&](const char* text) {
+        gr::cleardevice();
+        gr::outtextxy(100, 100, text);
+        return bounds(lit()).bottom;
+    };
+    const int line = bottom("5");
+    struct Case {
+        const char* text;
+        int below;  // pixels below the digit's lowest pixel: + under, - above
+    };
+    const Case on_the_line[] = {{".", 0}, {":", 0}, {"!", 0}, {"?", 0}, {"A", 0}, {"x", 0}, {"0", 0}};
+    for (const Case& c : on_the_line) EXPECT_EQ(bottom(c.text) - line, c.below) << c.text;
+    for (const char* under : {",", ";", "g", "p", "y", "j", "("}) EXPECT_GT(bottom(under), line) << under;
+    for (const char* above : {"-", "=", "\"", "'", "*", "~", "^"}) EXPECT_LT(bottom(above), line) << above;
+}
+
 // Code page 437 order of the bitmap fonts: box drawing and block glyphs.
 TEST(Fonts, BitmapGlyphsFollowCodePage437) {
     for (int row = 0; row < 8; ++row) {

@@ -47,6 +47,29 @@ TEST_F(Mouse, ReleasesAreCountedUntilRead) {
     EXPECT_EQ(mouse::release_data(0).count, 1);
 }
 
+// On the text screen a click anywhere in a cell reports that cell's corner;
+// graphics screens report the pixel.
+TEST_F(Mouse, TextPositionsAreTheCellThePointerIsIn) {
+    struct Case {
+        bool graphics;
+        int x, y, reported_x, reported_y;
+    } cases[] = {
+        {false, 8 * 20 - 1, 8 * 10 - 1, 8 * 19, 8 * 9},  // lower right corner of cell (20, 10)
+        {false, 8 * 19, 8 * 9, 8 * 19, 8 * 9},           // its upper left corner
+        {false, 639, 199, 632, 192},
+        {true, 8 * 20 - 1, 8 * 10 - 1, 8 * 20 - 1, 8 * 10 - 1},
+    };
+    for (const Case& c : cases) {
+        if (c.graphics) pc::set_graphics_mode();
+        click(c.x, c.y);
+        const auto r = mouse::release_data(0);
+        EXPECT_EQ(r.x, c.reported_x) << c.x << "," << c.y << " graphics " << c.graphics;
+        EXPECT_EQ(r.y, c.reported_y) << c.x << "," << c.y << " graphics " << c.graphics;
+        // The pointer is drawn in the cell that is reported.
+        EXPECT_EQ(mouse::host::pointer().x / 8, c.graphics ? c.x / 8 : r.x / 8);
+    }
+}
+
 TEST_F(Mouse, StatusShowsButtonsHeldNow) {
     mouse::host::button(0, true);
     auto r = mouse::release_data(0);

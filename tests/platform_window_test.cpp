@@ -1,6 +1,7 @@
 // The window backend under a real X display (Xvfb in CI): what the window
 // shows, read back, matches the emulated picture, and a program waiting for
 // a key sleeps instead of spinning.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,8 +19,12 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
+#include "platform/printer_port.h"
 #include "platform/render.h"
 #include "support/inprocess.h"
+
+// Last: the X headers define names such as Status.
+#include <SDL2/SDL_syswm.h>
 
 namespace {
 
@@ -203,7 +208,62 @@ TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
         out << std::endl;
     }, false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
-    EXPECT_EQ(result.file("report.txt"), "1 12 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
+    EXPECT_EQ(result.file("report.txt"), "1 8 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
+}
+
+// A real click through the X server: the pointer grabbed by the window and
+// warped into it, the left button pressed and released with the XTest
+// extension.
+bool x_server_click(SDL_Window* window, int x, int y) {
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (!xtst || !x11) return false;
+    auto fake_button = reinterpret_cast<int (*)(Display*, unsigned, int, unsigned long)>(
+        dlsym(xtst, "XTestFakeButtonEvent"));
+    auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!fake_button || !flush || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    // Other tests' windows may lie on top: the grab sends the pointer's
+    // events to this window wherever it is.
+    SDL_SetWindowMouseGrab(window, SDL_TRUE);
+    SDL_WarpMouseInWindow(window, x, y);
+    fake_button(info.info.x11.display, 1, 1, 0);
+    fake_button(info.info.x11.display, 1, 0, 0);
+    flush(info.info.x11.display);
+    return true;
+}
+
+// A click on the lower right corner of a menu cell counts for that cell,
+// not for the next row or column.
+TEST(Window, AClickCountsForTheCellThePointerIsDrawnIn) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
+        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+        mouse::reset();
+        mouse::show();
+        draw_text_screen();
+        con::gotoxy(20, 10);
+        con::write("Mars");
+        con::delay(300);  // the window is mapped in the X server's own time
+        mouse::release_data(0);
+        // Window 960 x 720, cell (20, 10) = picture x 152..159, y 126..139.
+        const int x = 160 * 960 / 640 - 1, y = (140 * 720 - 1) / 350;
+        // Another test's full-screen window may hold the pointer for a
+        // moment: click again until the click arrives.
+        mouse::Release r{};
+        for (int attempt = 0; attempt < 20 && r.count == 0; ++attempt) {
+            if (!x_server_click(SDL_GetWindowFromID(1), x, y)) {
+                out << "no XTest\n";
+                return;
+            }
+            for (int i = 0; i < 50 && (r = mouse::release_data(0)).count == 0; ++i) SDL_Delay(10);
+        }
+        out << r.count << " " << r.x / 8 + 1 << " " << r.y / 8 + 1 << " " << r.x % 8 << r.y % 8 << "\n";
+    }, false);
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    if (result.file("report.txt") == "no XTest\n") GTEST_SKIP() << "no XTest extension";
+    EXPECT_EQ(result.file("report.txt"), "1 20 10 00\n");
 }
 
 TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
@@ -274,6 +334,47 @@ TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
         EXPECT_EQ(result.exit_code, status);
         EXPECT_EQ(result.file("report.txt"), "exit chain\n");
     }
+}
+
+// A printer command that takes nothing: while the print waits, the window
+// shows what was drawn just before it, and closing the window ends the
+// program at once, not when the command ends.
+TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    const auto start = std::chrono::steady_clock::now();
+    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {"--printer", "|sleep 5"}, [] {
+        con::textbackground(1);
+        con::clrscr();
+        con::delay(300);  // shown in blue
+        con::textbackground(4);
+        con::clrscr();    // red, shown only when the window is served during the print
+        pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt", std::ios::app) << "closed\n"; });
+        SDL_AddTimer(1000, [](Uint32, void*) -> Uint32 {
+            // What the window shows (its surface, which the backend blits
+            // into); read from the timer thread while the print waits.
+            Uint32 pixel = 0;
+            SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+            if (surface && surface->w > 480 && surface->h > 360)
+                std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + 360 * surface->pitch +
+                                        480 * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            Uint8 r = 0, g = 0, b = 0;
+            if (surface) SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+            std::ofstream(pc::options().snapshot_dir + "/report.txt")
+                << std::hex << (std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b) << "\n";
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            return 0;
+        }, nullptr);
+        printer::Job job;
+        job.send(std::string(1 << 20, 'x'));  // far more than the pipe takes
+        job.finish();
+        pc::exit(5);  // not reached
+    }, false);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    EXPECT_EQ(result.file("report.txt"), "aa0000\nclosed\n");
+    EXPECT_LT(seconds, 4.5) << "the program waited for the command";
 }
 
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct RealCase {
@@ -35,6 +37,21 @@ TEST(FmtReal, RoundsHalfAwayFromZeroAndAligns) {
 TEST(FmtReal, NegativeValueKeepsItsSignWhenItRoundsToZero) {
     EXPECT_EQ(fmt_real(-0.004L, 5, 2), "-0.00");
     EXPECT_EQ(fmt_real(-0.4L, 0, 0), "-0");
+}
+
+// Whatever a damaged file or an overflowing computation produces, the
+// helper gives text.
+TEST(FmtReal, AnyValueGivesText) {
+    const RealCase cases[] = {
+        {std::numeric_limits<real>::infinity(), 7, 2, "    INF"},
+        {-std::numeric_limits<real>::infinity(), 0, 2, "-INF"},
+        {std::numeric_limits<real>::quiet_NaN(), 6, 0, "   NAN"},
+        {std::numeric_limits<real>::denorm_min(), 0, 2, "0.00"},
+        {-std::numeric_limits<real>::denorm_min(), 0, 1, "-0.0"},
+        {1e30L, 0, 0, "1000000000000000000000000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fmt_real(c.x, c.width, c.decimals), c.text);
+    EXPECT_EQ(fmt_real(std::numeric_limits<real>::max(), 0, 2).size(), 4933u + 3);
 }
 
 TEST(FmtInt, RightAlignsAndWidensWhenNeeded) {

@@ -214,6 +214,21 @@ TEST(Setup, ScreenLayoutAndColoursOfTheDialog) {
     EXPECT_EQ(aus - an, 15) << r.tones;
 }
 
+// A site name keeps every code page 437 character the keyboard delivers
+// (§ is character 21), but not the codes that edit or end a line.
+TEST(Setup, ASiteNameKeepsEveryCharacterButTheLineEditingCodes) {
+    std::vector<std::string> s = {"wait 500", "text §1¶", "key CTRL-G", "key ESC", "key TAB", "key CTRL-Z",
+                                  "key CTRL-J", "key CTRL-A", "key RETURN", "snap name"};
+    const std::vector<std::string> rest = skript(Durchgang{});
+    s.insert(s.end(), rest.begin() + 2, rest.end());
+    const zvtest::Result r = setup(s);
+    EXPECT_EQ(r.exit_code, 0);
+    const std::vector<std::string> z = zeilen(r.file("ZV4.INI"));
+    ASSERT_GE(z.size(), 1u);
+    EXPECT_EQ(z[0], "\x15" "1\x14\t\x01      ");
+    EXPECT_EQ(r.snap("name").at(48, 8, 6), "§1¶○☺ ");
+}
+
 TEST(Setup, AnOutOfRangeValueIsAskedAgainInTheSameBox) {
     // Site 1: longitude 200, latitude -95, zone -1 are refused once each.
     const zvtest::Result r = setup({"wait 500", "key RETURN", "text 200", "key RETURN", "key RETURN", "text -95",

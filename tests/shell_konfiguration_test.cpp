@@ -1,6 +1,7 @@
 // Reading ZV4.INI at start-up: the fields in ZUSTAND, the colour look, and
 // the two stop screens.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -79,16 +80,50 @@ TEST(KonfigurationLesen, ADefectiveFileStopsWithItsScreen) {
     }
 }
 
-TEST(KonfigurationLesen, AFileThatCannotBeReadIsDefective) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("konfiguration_dir_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "ZV4.INI");
-    const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
-        std::filesystem::current_path(dir);
-        KONFIGURATION_LESEN();
-    });
-    std::filesystem::remove_all(dir);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_SHOWS(r.snap("bild"), 6, 10, "Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE.");
+// Values that setup never writes make the file defective before any of them
+// reaches a computation or a number field of a screen.
+TEST(KonfigurationLesen, ValuesSetupNeverWritesMakeTheFileDefective) {
+    struct Fall {
+        int zeile;
+        const char* text;
+    };
+    for (const Fall f : {Fall{3, "1e5000"}, Fall{2, "1e30"}, Fall{6, "-180.5"}, Fall{7, " 90.01"}, Fall{4, " 13"},
+                         Fall{8, "-13"}}) {
+        std::string datei = ini();
+        std::size_t anfang = 0;
+        for (int i = 1; i < f.zeile; ++i) anfang = datei.find("\r\n", anfang) + 2;
+        datei.replace(anfang, datei.find("\r\n", anfang) - anfang, f.text);
+        const zvtest::Result r = starten(true, datei);
+        EXPECT_EQ(r.exit_code, 1) << f.text;
+        EXPECT_SHOWS(r.snap("bild"), 6, 10, "Die Datei ZV4.INI ist defekt. Bitte starten Sie SETUP.EXE.");
+    }
+}
+
+// Anything in the place of ZV4.INI that is not a regular file counts as
+// missing; nothing waits for a FIFO's writer or reads a device for ever.
+TEST(KonfigurationLesen, WhatIsNotARegularFileCountsAsMissing) {
+    struct Fall {
+        const char* was;
+        void (*anlegen)(const std::filesystem::path&);
+    };
+    const Fall faelle[] = {
+        {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); }},
+        {"endless device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Fall& f : faelle) {
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("konfiguration_sonder_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        f.anlegen(dir / "ZV4.INI");
+        const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
+            std::filesystem::current_path(dir);
+            KONFIGURATION_LESEN();
+        });
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(r.exit_code, 1) << f.was;
+        EXPECT_SHOWS(r.snap("bild"), 3, 3, "Die Datei \"ZV4.INI wurde nicht gefunden.") << f.was;
+    }
 }
 
 TEST(KonfigurationLesen, TheDisplayLineChoosesTheColourLook) {

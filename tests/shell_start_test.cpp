@@ -1,6 +1,7 @@
 // Start-up of zv in scripted sessions: the splash screen in both looks and
 // the check for the star catalogue.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -183,6 +184,31 @@ TEST(Sterndatei, ReturnAfterTheFileTurnedUpGoesOn) {
         });
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.snap("noch").at(10, 6, 42), "Die Datei Sterne.dat wurde nicht gefunden.");
+}
+
+// A directory, a device or a FIFO named STERNE.DAT is no catalogue: the
+// message with its retry, not a fatal error, and nothing waits on it.
+TEST(Sterndatei, WhatIsNotARegularFileCountsAsMissing) {
+    struct Fall {
+        const char* was;
+        void (*anlegen)(const char* pfad);
+    };
+    const Fall faelle[] = {
+        {"directory", [](const char* p) { std::filesystem::create_directory(p); }},
+        {"endless device", [](const char* p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"FIFO", [](const char* p) { mkfifo(p, 0600); }},
+    };
+    for (const Fall& f : faelle) {
+        const zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "snap bild", "key q"}, {}, [&f] {
+            char dir[] = "/tmp/zvtest-sterne-XXXXXX";
+            if (!mkdtemp(dir) || chdir(dir) != 0) pc::exit(4);
+            f.anlegen("STERNE.DAT");
+            pc::add_exit_handler([dir] { std::filesystem::remove_all(dir); });
+            STERNDATEI_PRUEFEN();
+        });
+        EXPECT_EQ(r.exit_code, 1) << f.was;
+        EXPECT_EQ(r.snap("bild").at(10, 6, 42), "Die Datei Sterne.dat wurde nicht gefunden.") << f.was;
+    }
 }
 
 TEST(Sterndatei, PresentFileShowsNoMessage) {

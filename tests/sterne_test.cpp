@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "config/datei_suche.h"
+#include "config/zeilen.h"
 #include "sky/sterne.h"
 #include "support/inprocess.h"
 #include "support/session.h"
@@ -39,6 +40,10 @@ std::string lies(const std::string& pfad) {
     return s.str();
 }
 
+bool lesen(std::string_view bytes, std::vector<STERN>& records, sterne::Lesefehler& fehler) {
+    return sterne::lesen(konfig::zeilen(bytes, 1 + kSternZeilen, kZeilenPuffer), records, fehler);
+}
+
 TEST(SternFeld, SyntaxOfANumericField) {
     struct Fall {
         const char* text;
@@ -63,7 +68,7 @@ TEST(SternFeld, SyntaxOfANumericField) {
 TEST(SternLesen, BuildsTheAnchorAnd6369LinkedRecords) {
     std::vector<STERN> records;
     sterne::Lesefehler fehler;
-    ASSERT_TRUE(sterne::lesen(katalog(kSternZeilen), records, fehler));
+    ASSERT_TRUE(lesen(katalog(kSternZeilen), records, fehler));
     ASSERT_EQ(records.size(), 1u + kSternSaetze);
     const STERN& anker = records[0];
     EXPECT_EQ(anker.NAME, "Testkatal");
@@ -90,7 +95,7 @@ TEST(SternLesen, EightBitFieldsKeepTheirLowBitsAndLinesAreCutAt40) {
     std::vector<STERN> records;
     sterne::Lesefehler fehler;
     const std::string lang = "Lang     1234-1623200-99100628 und noch viel mehr Text dahinter: 12 ";
-    ASSERT_TRUE(sterne::lesen(katalog(kSternZeilen + 5, {{2, lang}, {6372, "kaputt"}}), records, fehler));
+    ASSERT_TRUE(lesen(katalog(kSternZeilen + 5, {{2, lang}, {6372, "kaputt"}}), records, fehler));
     EXPECT_EQ(records[2].NAME, "Lang     ");
     EXPECT_EQ(records[2].HELL_CODE, 200 - 256);
     EXPECT_EQ(records[2].SIN_DEKL, -99);
@@ -120,7 +125,7 @@ TEST(SternLesen, AFaultyLineNamesTheCounterAndTheLastRecordInTheList) {
     for (const Fall& f : faelle) {
         std::vector<STERN> records;
         sterne::Lesefehler fehler;
-        ASSERT_FALSE(sterne::lesen(f.datei, records, fehler)) << f.was;
+        ASSERT_FALSE(lesen(f.datei, records, fehler)) << f.was;
         EXPECT_EQ(fehler.nummer, f.nummer) << f.was;
         EXPECT_EQ(fehler.name, f.name) << f.was;
         if (!f.daten.empty()) {
@@ -149,7 +154,7 @@ class Katalog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sterne::Lesefehler fehler;
-        ASSERT_TRUE(sterne::lesen(lies(std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT"), records_, fehler))
+        ASSERT_TRUE(lesen(lies(std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT"), records_, fehler))
             << "line " << fehler.nummer << ": " << fehler.daten;
     }
     static bool verbunden(int k) { return records_[k].HELL_CODE < 50 && (records_[k].HELL_CODE & 1); }
@@ -252,19 +257,23 @@ TEST(SternDateiFehler, ALineLongerThan40CharactersIsAccepted) {
     EXPECT_NE(r.exit_code, 1);
 }
 
+// No file, or something that is not a regular file in its place.
 TEST(SternDateiFehler, AFileThatCannotBeOpenedStopsWithItsScreen) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sterne_leer_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
-        std::filesystem::current_path(dir);
-        LIES_STERNE();
-    });
-    std::filesystem::remove_all(dir);
-    EXPECT_EQ(r.exit_code, 1);
-    const zvtest::Snapshot s = r.snap("bild");
-    EXPECT_EQ(s.at(10, 10, 49), "Die Datei Sterne.dat muß sich ohne Änderungen im ");
-    EXPECT_EQ(s.at(10, 12, 48), "gleichen Verzeinis wie der ZENITHOVAR befinden !");
-    EXPECT_EQ(s.at(10, 15, 35), "Bitte Korrigieren und neu starten !");
+    for (const char* was : {"none", "directory"}) {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sterne_leer_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        if (std::string_view(was) == "directory") std::filesystem::create_directories(dir / "STERNE.DAT");
+        const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
+            std::filesystem::current_path(dir);
+            LIES_STERNE();
+        });
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(r.exit_code, 1) << was;
+        const zvtest::Snapshot s = r.snap("bild");
+        EXPECT_EQ(s.at(10, 10, 49), "Die Datei Sterne.dat muß sich ohne Änderungen im ") << was;
+        EXPECT_EQ(s.at(10, 12, 48), "gleichen Verzeinis wie der ZENITHOVAR befinden !") << was;
+        EXPECT_EQ(s.at(10, 15, 35), "Bitte Korrigieren und neu starten !") << was;
+    }
 }
 
 }  // namespace

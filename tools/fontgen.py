@@ -288,6 +288,14 @@ def stroke_font(path):
     for i, g in enumerate(ascii_glyphs):
         if 32 + i < 127:
             font[32 + i] = g
+    # The file draws the period, and the comma, colon and semicolon built
+    # on its dot, raised above the baseline of the letters and digits:
+    # they are lowered by the period's height so that it stands on the
+    # line. Every other glyph keeps the baseline it has.
+    lift = min(y for _, y, _ in font[ord(".")][2])
+    for mark in ".,:;":
+        left, right, points = font[ord(mark)]
+        font[ord(mark)] = (left, right, [(x, y - lift, up) for x, y, up in points])
     cap_dots, small_dots = 23, 17
     for byte, base, height in ((0x84, "a", small_dots), (0x94, "o", small_dots), (0x81, "u", small_dots),
                                (0x8E, "A", cap_dots), (0x99, "O", cap_dots), (0x9A, "U", cap_dots)):

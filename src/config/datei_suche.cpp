@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace konfig {
@@ -30,16 +29,6 @@ std::string datei_finden(std::string_view name) {
         if (gefunden.empty() && gleich_ohne_case(eintrag, name)) gefunden = eintrag;
     }
     return gefunden;
-}
-
-Lesen datei_lesen(const std::string& pfad, std::string& bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(pfad.c_str(), "rb"), std::fclose);
-    if (!f) return Lesen::nicht_offen;
-    bytes.clear();
-    char buf[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
-    return std::ferror(f.get()) ? Lesen::lesefehler : Lesen::gelesen;
 }
 
 }  // namespace konfig

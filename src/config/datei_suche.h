@@ -11,9 +11,4 @@ namespace konfig {
 // there is none.
 std::string datei_finden(std::string_view name);
 
-enum class Lesen { gelesen, nicht_offen, lesefehler };
-
-// The whole content of a file.
-Lesen datei_lesen(const std::string& pfad, std::string& bytes);
-
 }  // namespace konfig

@@ -1,41 +1,33 @@
 #include "config/zv4_ini.h"
 
+#include <cmath>
+
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 
 namespace zv4ini {
 
-std::vector<std::string_view> zeilen(std::string_view bytes, std::size_t max_lines) {
-    std::vector<std::string_view> out;
-    std::size_t end = bytes.find('\x1a');
-    if (end != std::string_view::npos) bytes = bytes.substr(0, end);
-    std::size_t i = 0;
-    while (i < bytes.size() && out.size() < max_lines) {
-        std::size_t j = bytes.find_first_of("\r\n", i);
-        if (j == std::string_view::npos) j = bytes.size();
-        out.push_back(bytes.substr(i, j - i));
-        if (j < bytes.size() && bytes[j] == '\r' && j + 1 < bytes.size() && bytes[j + 1] == '\n') ++j;
-        i = j + 1;
-    }
-    return out;
-}
-
 namespace {
 
-bool ist_real(std::string_view text) {
+// A real number within -grenze..grenze (degrees).
+bool real_bis(std::string_view text, real grenze) {
     real x = 0;
-    return val_real(text, x) == 0;
+    return val_real(text, x) == 0 && std::isfinite(x) && x >= -grenze && x <= grenze;
 }
 
-bool ist_integer(std::string_view text) {
+// An integer within -grenze..grenze (hours).
+bool integer_bis(std::string_view text, int grenze) {
     std::int16_t v = 0;
-    return val_int(text, v) == 0;
+    return val_int(text, v) == 0 && v >= -grenze && v <= grenze;
 }
+
+constexpr real kMaxLaenge = 180;  // degrees
+constexpr real kMaxBreite = 90;   // degrees
+constexpr int kMaxZone = 12;      // hours
 
 }  // namespace
 
-bool lesen(std::string_view bytes, Konfiguration& out) {
-    const std::vector<std::string_view> z = zeilen(bytes, 14);
+bool lesen(const std::vector<std::string>& z, Konfiguration& out) {
     auto zeile = [&](std::size_t nummer, std::size_t max) {
         return nummer <= z.size() ? std::string(z[nummer - 1].substr(0, max)) : std::string();
     };
@@ -44,11 +36,11 @@ bool lesen(std::string_view bytes, Konfiguration& out) {
         const std::size_t basis = ort == 1 ? 0 : 4;
         out.ORTS_NAME[ort] = zeile(basis + 1, 11);
         out.ORTS_LAENGE[ort] = zeile(basis + 2, 11);
-        if (!ist_real(out.ORTS_LAENGE[ort])) return false;
+        if (!real_bis(out.ORTS_LAENGE[ort], kMaxLaenge)) return false;
         out.ORTS_BREITE[ort] = zeile(basis + 3, 11);
-        if (!ist_real(out.ORTS_BREITE[ort])) return false;
+        if (!real_bis(out.ORTS_BREITE[ort], kMaxBreite)) return false;
         out.ORTS_ZONE[ort] = zeile(basis + 4, 11);
-        if (!ist_integer(out.ORTS_ZONE[ort])) return false;
+        if (!integer_bis(out.ORTS_ZONE[ort], kMaxZone)) return false;
     }
     out.DRUCKGRAFIK = zeile(9, 3);
     out.ZEILENABSTAND = zeile(10, 3);

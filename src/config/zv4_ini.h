@@ -31,15 +31,16 @@ struct Konfiguration {
     std::string MONITOR_ART;    // max 5
 };
 
-// Splits the bytes of a text file into lines as a DOS text reader sees
-// them: a line ends at CR LF, a lone LF or a lone CR; Ctrl-Z ends the file;
-// no line follows a final line end. At most max_lines lines are returned.
-std::vector<std::string_view> zeilen(std::string_view bytes, std::size_t max_lines);
+// The lines the reader uses, and the longest of their maximum lengths.
+constexpr std::size_t kGelesenZeilen = 14;
+constexpr std::size_t kZeilenLaenge = 11;
 
-// Reads lines 1 to 14 of the file's bytes. Each line is cut to its maximum
-// length; missing lines read as empty. Returns false (defective) as soon as
-// line 2, 3, 6 or 7 is not a real number or line 4 or 8 not a 16-bit integer.
-bool lesen(std::string_view bytes, Konfiguration& out);
+// Takes lines 1 to 14 of the file. Each line is cut to its maximum length;
+// missing lines read as empty. Returns false (defective) as soon as a
+// longitude (lines 2, 6) is not a real number in -180..180, a latitude
+// (lines 3, 7) not one in -90..90 or a zone (lines 4, 8) not an integer in
+// -12..12: setup writes nothing else.
+bool lesen(const std::vector<std::string>& zeilen, Konfiguration& out);
 
 // Lines 9 to 13 for a printer key 0..9 of setup: the four printer command
 // strings and the printer type (4 to 7 are 24-pin printers that share the

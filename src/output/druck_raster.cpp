@@ -93,6 +93,7 @@ void NADEL_RASTER(real a, real b, printer::Job& drucker) {
         spalte += f.q * f.pins / f.r;
         if (con::keypressed() && con::readkey() == key::ESC) abbruch = true;
     }
+    if (abbruch) drucker.stop();
     drucker.send(z.NORMABSTAND);
     drucker.send("\r\f");
 }
@@ -115,5 +116,6 @@ void HP_RASTER(int dpi, printer::Job& drucker) {
         drucker.send(std::string_view(reinterpret_cast<const char*>(zeile.data()), static_cast<std::size_t>(w)));
         pos += schritt;
     } while (round_even(pos) <= max_y && !con::keypressed() && drucker.ok());
+    if (con::keypressed()) drucker.stop();
     drucker.send("\x1b*rB\f");
 }

@@ -71,6 +71,26 @@ void keyboard_flush() {
     kbd::flush();
 }
 
+namespace {
+
+// Every code page 437 character belongs to a line except the keys that
+// edit or end it (backspace, RETURN, ESC), the codes the echo acts on (BEL,
+// LF) and those that end a line or a text file when the line is stored
+// (LF, CR, Ctrl-Z).
+bool line_character(unsigned char ch) {
+    switch (ch) {
+    case '\a':
+    case key::BACKSPACE:
+    case '\n':
+    case key::RETURN:
+    case key::CTRL_Z:
+    case key::ESC: return false;
+    default: return true;
+    }
+}
+
+}  // namespace
+
 std::string readln(int max) {
     std::string line;
     for (;;) {
@@ -85,7 +105,7 @@ std::string readln(int max) {
                 line.pop_back();
                 write("\b \b");
             }
-        } else if (ch >= 32 && static_cast<int>(line.size()) < max) {
+        } else if (line_character(ch) && static_cast<int>(line.size()) < max) {
             line.push_back(static_cast<char>(ch));
             write(static_cast<char>(ch));
         }

@@ -85,6 +85,12 @@ Release release_data(int button) {
         r.x = state.x;
         r.y = state.y;
     }
+    // On the text screen the driver reports the cell the pointer is drawn
+    // in: the position rounded down to multiples of 8.
+    if (!pc::display().graphics) {
+        r.x &= ~7;
+        r.y &= ~7;
+    }
     return r;
 }
 

@@ -1,6 +1,7 @@
 // The mouse driver services of software interrupt 33h that the program
 // uses, with the driver's semantics. Positions are pixels; on the text
-// screen 8 per cell (cell (c, r) is x = 8 (c - 1), y = 8 (r - 1)).
+// screen 8 per cell, always the corner of the cell the pointer is in
+// (cell (c, r) is x = 8 (c - 1), y = 8 (r - 1)).
 #pragma once
 #include <cstdint>
 

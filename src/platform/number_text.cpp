@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,8 @@ void decimal_digits(real x, std::string& digits, int& exponent) {
 }  // namespace
 
 std::string fmt_real(real x, int width, int decimals) {
+    if (std::isnan(x)) return pad_left("NAN", width);
+    if (std::isinf(x)) return pad_left(x < 0 ? "-INF" : "INF", width);
     if (decimals < 0) decimals = 0;
     std::string all = "0";
     int point = 1;  // digits before the decimal point in all

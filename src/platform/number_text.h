@@ -11,6 +11,7 @@
 // significant digits an extended real carries), right-aligned in w
 // characters; wider when it does not fit. d = 0 gives no decimal point;
 // a negative x keeps its sign even when it rounds to zero ("-0.00").
+// Infinities and NaN read "INF", "-INF" and "NAN".
 std::string fmt_real(real x, int width, int decimals);
 
 // v right-aligned in w characters; wider when it does not fit.

@@ -1,6 +1,7 @@
 #include "platform/printer_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +9,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/console.h"
+#include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 
 namespace printer {
@@ -73,6 +79,13 @@ bool path_writable(const std::string& path) {
     return true;
 }
 
+// Commands left running after a stopped print; reaped when they end.
+std::vector<int> g_abandoned;
+
+void reap_abandoned() {
+    std::erase_if(g_abandoned, [](int pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
 }  // namespace
 
 const std::string& destination() { return pc::options().printer; }
@@ -92,8 +105,7 @@ Job::Job(const std::string& dest) {
         // A closed reader must show as a failed write, not end the program.
         old_sigpipe_ = std::signal(SIGPIPE, SIG_IGN);
         sigpipe_saved_ = true;
-        pipe_ = popen(dest.empty() ? kSpooler : dest.c_str() + 1, "w");
-        ok_ = pipe_ != nullptr;
+        start_command(dest.empty() ? kSpooler : dest.c_str() + 1);
     } else {
         fd_ = ::open(dest.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         ok_ = fd_ >= 0;
@@ -102,13 +114,69 @@ Job::Job(const std::string& dest) {
 
 Job::~Job() { finish(); }
 
+// sh -c command with the read end of a pipe as its standard input; the
+// write end does not block.
+void Job::start_command(const std::string& command) {
+    reap_abandoned();
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        ::dup2(ends[0], STDIN_FILENO);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[0]);
+    if (pid < 0) {
+        ::close(ends[1]);
+        return;
+    }
+    ::setpgid(pid, pid);
+    ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    fd_ = ends[1];
+    pid_ = pid;
+    ok_ = true;
+}
+
+// Writes what the pipe takes now.
+void Job::write_pending() {
+    while (!pending_.empty()) {
+        const ssize_t n = ::write(fd_, pending_.data(), pending_.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n <= 0) {
+            ok_ = false;
+            pending_.clear();
+            return;
+        }
+        pending_.erase(0, static_cast<std::size_t>(n));
+    }
+}
+
+// A few milliseconds for the command to take bytes or to end, while the
+// window is served.
+void Job::wait_a_moment() {
+    constexpr int kWaitMs = 5;
+    pollfd room{fd_, POLLOUT, 0};
+    ::poll(&room, fd_ >= 0 && !pending_.empty() ? 1 : 0, kWaitMs);
+    con::delay(kWaitMs);
+}
+
 bool Job::send(std::string_view bytes) {
     if (!ok_) return false;
     // Printing is work, like drawing: a print loop that looks for keys in
     // between is not waiting for the user.
     pc::mark_drawn();
-    if (pipe_) {
-        ok_ = std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size();
+    if (pid_ >= 0) {
+        // Up to this much waits in memory before the print loop waits.
+        constexpr std::size_t kAhead = 1 << 16;
+        pending_.append(bytes);
+        write_pending();
+        while (ok_ && !stopped_ && pending_.size() > kAhead && kbd::empty()) {
+            wait_a_moment();
+            write_pending();
+        }
         return ok_;
     }
     while (!bytes.empty()) {
@@ -125,12 +193,42 @@ bool Job::send(std::uint8_t byte) {
     return send(std::string_view(&c, 1));
 }
 
+// Waits for the command to take the rest and to end, serving the window.
+// A stopped print waits only while the command makes progress: one that
+// takes nothing for a while is left to run on its own, its pipe closed.
+void Job::end_command() {
+    constexpr long long kPatienceMs = 500;
+    long long last_progress = pc::backend().now_ms();
+    int status = 0;
+    pid_t done = 0;
+    for (;;) {
+        const std::size_t before = pending_.size();
+        write_pending();
+        if (pending_.empty() && fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (pending_.empty() && (done = ::waitpid(pid_, &status, WNOHANG)) != 0) break;
+        const long long now = pc::backend().now_ms();
+        if (pending_.size() != before) last_progress = now;
+        if (stopped_ && now - last_progress >= kPatienceMs) break;
+        wait_a_moment();
+        if (!kbd::empty() && con::readkey() == key::ESC) stopped_ = true;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    pending_.clear();
+    if (done == 0) {
+        g_abandoned.push_back(pid_);
+    } else if (!stopped_ && !(done == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        ok_ = false;
+    }
+    pid_ = -1;
+}
+
 bool Job::finish() {
-    if (pipe_) {
-        if (std::fflush(pipe_) != 0) ok_ = false;
-        const int status = pclose(pipe_);
-        pipe_ = nullptr;
-        if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ok_ = false;
+    if (pid_ >= 0) {
+        end_command();
     } else if (fd_ >= 0) {
         if (::close(fd_) != 0) ok_ = false;
         fd_ = -1;

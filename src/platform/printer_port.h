@@ -24,6 +24,11 @@ bool ready();
 // One hardcopy. The destination is opened on construction and closed on
 // finish() or destruction. After the first failed write, later sends are
 // dropped and ok() stays false.
+//
+// A command is never waited for blindly: its bytes go through a pipe that
+// does not block, and while the command does not take them the window
+// keeps being served (repaints, closing it ends the program). send()
+// returns early when a key waits, so that the print loop can look at it.
 class Job {
 public:
     explicit Job(const std::string& destination);
@@ -35,14 +40,27 @@ public:
     bool ok() const { return ok_; }
     bool send(std::string_view bytes);
     bool send(std::uint8_t byte);
+    // The user stopped the print: sends no longer wait, and finish() waits
+    // for the command only while it takes bytes.
+    void stop() { stopped_ = true; }
     // Closes the destination; false when anything failed, the command's
-    // exit status included.
+    // exit status included (not after a stop). Waits, serving the window,
+    // until the command has taken its bytes and ended; ESC meanwhile stops
+    // the print. A command that takes nothing after a stop is left to end
+    // on its own.
     bool finish();
 
 private:
+    void start_command(const std::string& command);
+    void write_pending();
+    void wait_a_moment();
+    void end_command();
+
     int fd_ = -1;
-    std::FILE* pipe_ = nullptr;
+    int pid_ = -1;         // the command, in its own process group
+    std::string pending_;  // bytes the command has not taken yet
     bool ok_ = false;
+    bool stopped_ = false;
     bool sigpipe_saved_ = false;
     void (*old_sigpipe_)(int) = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "shell/konfiguration.h"
 
 #include <string>
+#include <vector>
 
 #include "config/datei_suche.h"
+#include "config/zeilen.h"
 #include "config/zv4_ini.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -51,12 +53,14 @@ void KONFIGURATION_DEFEKT() {
 
 void KONFIGURATION_LESEN() {
     const std::string pfad = konfig::datei_finden(zv4ini::kDateiName);
-    std::string bytes;
-    const konfig::Lesen gelesen = pfad.empty() ? konfig::Lesen::nicht_offen : konfig::datei_lesen(pfad, bytes);
+    std::vector<std::string> zeilen;
+    const konfig::Lesen gelesen =
+        pfad.empty() ? konfig::Lesen::nicht_offen
+                     : konfig::datei_zeilen(pfad, zv4ini::kGelesenZeilen, zv4ini::kZeilenLaenge, zeilen);
     if (gelesen == konfig::Lesen::nicht_offen) datei_fehlt();
     // The fatal-error handlers are not installed yet: a file that cannot be
     // read counts as defective.
     zv4ini::Konfiguration k;
-    if (gelesen == konfig::Lesen::lesefehler || !zv4ini::lesen(bytes, k)) KONFIGURATION_DEFEKT();
+    if (gelesen == konfig::Lesen::lesefehler || !zv4ini::lesen(zeilen, k)) KONFIGURATION_DEFEKT();
     uebernehmen(k);
 }

@@ -1,8 +1,7 @@
 #include "shell/sterndatei.h"
 
-#include <fstream>
-
 #include "config/datei_suche.h"
+#include "config/zeilen.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -15,7 +14,7 @@ constexpr int kFehlerStatus = 1;
 
 bool sterndatei_lesbar() {
     const std::string pfad = konfig::datei_finden("sterne.dat");
-    return !pfad.empty() && std::ifstream(pfad, std::ios::binary).is_open();
+    return !pfad.empty() && konfig::lesbar(pfad);
 }
 
 void meldung() {

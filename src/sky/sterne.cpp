@@ -3,7 +3,7 @@
 #include <ios>
 
 #include "config/datei_suche.h"
-#include "config/zv4_ini.h"
+#include "config/zeilen.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "shell/bildschirm.h"
@@ -60,10 +60,9 @@ bool feld(std::string_view text, std::int16_t& wert) {
     return true;
 }
 
-bool lesen(std::string_view bytes, std::vector<STERN>& records, Lesefehler& fehler) {
-    const std::vector<std::string_view> z = zv4ini::zeilen(bytes, 1 + kSternZeilen);
+bool lesen(const std::vector<std::string>& z, std::vector<STERN>& records, Lesefehler& fehler) {
     auto zeile = [&](std::size_t nummer) {
-        return nummer <= z.size() ? z[nummer - 1].substr(0, kZeilenPuffer) : std::string_view();
+        return nummer <= z.size() ? std::string_view(z[nummer - 1]).substr(0, kZeilenPuffer) : std::string_view();
     };
     records.clear();
     records.reserve(1 + kSternSaetze);
@@ -121,13 +120,14 @@ std::vector<STERN> katalog;
 
 void LIES_STERNE() {
     const std::string pfad = konfig::datei_finden("sterne.dat");
-    std::string bytes;
-    switch (pfad.empty() ? konfig::Lesen::nicht_offen : konfig::datei_lesen(pfad, bytes)) {
+    std::vector<std::string> zeilen;
+    switch (pfad.empty() ? konfig::Lesen::nicht_offen
+                         : konfig::datei_zeilen(pfad, 1 + kSternZeilen, kZeilenPuffer, zeilen)) {
         case konfig::Lesen::nicht_offen: datei_fehlt();
         case konfig::Lesen::lesefehler: throw std::ios_base::failure("STERNE.DAT");
         case konfig::Lesen::gelesen: break;
     }
     sterne::Lesefehler fehler;
-    if (!sterne::lesen(bytes, katalog, fehler)) STERNDATEI_FEHLER(fehler);
+    if (!sterne::lesen(zeilen, katalog, fehler)) STERNDATEI_FEHLER(fehler);
     STERN_KATALOG = katalog.data();
 }

@@ -47,10 +47,10 @@ struct Lesefehler {
     std::string daten;    // the faulty line, at most 40 characters
 };
 
-// Parses a whole file: records[0] is the anchor, then up to 6369 stars
-// with NAECHSTER linked. Returns false with the error filled in when one of
+// Parses the lines of a file (40 characters of each are read): records[0]
+// is the anchor, then up to 6369 stars with NAECHSTER linked. Returns false with the error filled in when one of
 // the 6370 star lines is faulty (a missing line reads as empty).
-bool lesen(std::string_view bytes, std::vector<STERN>& records, Lesefehler& fehler);
+bool lesen(const std::vector<std::string>& zeilen, std::vector<STERN>& records, Lesefehler& fehler);
 
 // One numeric field: leading blanks, an optional sign, digits to its end.
 // The value keeps the low 16 bits. False when the field is invalid.

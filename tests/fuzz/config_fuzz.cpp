@@ -5,17 +5,18 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "config/zeilen.h"
 #include "config/zv4_ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     zv4ini::Konfiguration k;
-    if (zv4ini::lesen(bytes, k)) {
+    if (zv4ini::lesen(konfig::zeilen(bytes, zv4ini::kGelesenZeilen, zv4ini::kZeilenLaenge), k)) {
         for (int i = 1; i <= 2; ++i)
             if (k.ORTS_NAME[i].size() > 11 || k.ORTS_LAENGE[i].size() > 11 || k.ORTS_ZONE[i].size() > 11) std::abort();
         if (k.DRUCKGRAFIK.size() > 3 || k.DRUCKER_ART.size() > 7 || k.MONITOR_ART.size() > 5) std::abort();
     }
-    for (std::string_view z : zv4ini::zeilen(bytes, 20))
-        if (z.find_first_of("\r\n") != std::string_view::npos) std::abort();
+    for (const std::string& z : konfig::zeilen(bytes, 20, 40))
+        if (z.size() > 40 || z.find_first_of("\r\n") != std::string::npos) std::abort();
     return 0;
 }

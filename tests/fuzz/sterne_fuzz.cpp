@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "config/zeilen.h"
 #include "sky/sterne.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::vector<STERN> records;
     sterne::Lesefehler fehler;
-    if (sterne::lesen(bytes, records, fehler)) {
+    if (sterne::lesen(konfig::zeilen(bytes, 1 + kSternZeilen, kZeilenPuffer), records, fehler)) {
         if (records.size() != 1 + kSternSaetze || records.back().NAECHSTER) std::abort();
     } else if (fehler.daten.size() > kZeilenPuffer || fehler.name.size() > 9 || fehler.nummer < 1 ||
                fehler.nummer >= kSternZeilen) {
