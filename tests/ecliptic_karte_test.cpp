@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
+#include "katalog_datei.h"
 #include "sky/sterne.h"
 
 namespace {
@@ -44,18 +45,7 @@ int pixel(int x, int y) { return pc::display().pages[0][y][x]; }
 
 class Karte : public ::testing::Test {
 protected:
-    static std::vector<STERN>& katalog() {
-        static std::vector<STERN> records = [] {
-            std::ifstream in(std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT", std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            std::vector<STERN> r;
-            sterne::Lesefehler fehler;
-            EXPECT_TRUE(sterne::lesen(bytes.str(), r, fehler));
-            return r;
-        }();
-        return records;
-    }
+    static std::vector<STERN>& katalog() { return himmel_test::katalog_aus_datei(); }
 
     void SetUp() override {
         int driver = gr::DETECT, mode = 0;

@@ -84,6 +84,10 @@ bool lesen(const std::vector<std::string>& z, std::vector<STERN>& records, Lesef
     return true;
 }
 
+konfig::Lesen zeilen_lesen(const std::string& pfad, std::vector<std::string>& zeilen) {
+    return konfig::datei_zeilen(pfad, 1 + kSternZeilen, kZeilenPuffer, zeilen);
+}
+
 }  // namespace sterne
 
 namespace {
@@ -121,8 +125,7 @@ std::vector<STERN> katalog;
 void LIES_STERNE() {
     const std::string pfad = konfig::datei_finden("sterne.dat");
     std::vector<std::string> zeilen;
-    switch (pfad.empty() ? konfig::Lesen::nicht_offen
-                         : konfig::datei_zeilen(pfad, 1 + kSternZeilen, kZeilenPuffer, zeilen)) {
+    switch (pfad.empty() ? konfig::Lesen::nicht_offen : sterne::zeilen_lesen(pfad, zeilen)) {
         case konfig::Lesen::nicht_offen: datei_fehlt();
         case konfig::Lesen::lesefehler: throw std::ios_base::failure("STERNE.DAT");
         case konfig::Lesen::gelesen: break;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/zeilen.h"
+
 struct STERN {
     std::string NAME;                // max 9, blanks included
     std::int16_t REKT_HHMM = 0;      // right ascension hhmm
@@ -51,6 +53,11 @@ struct Lesefehler {
 // is the anchor, then up to 6369 stars with NAECHSTER linked. Returns false with the error filled in when one of
 // the 6370 star lines is faulty (a missing line reads as empty).
 bool lesen(const std::vector<std::string>& zeilen, std::vector<STERN>& records, Lesefehler& fehler);
+
+// The lines of the catalogue file pfad that lesen reads (the header and the
+// star lines, each cut to what is read); nicht_offen when pfad is not a
+// readable regular file.
+konfig::Lesen zeilen_lesen(const std::string& pfad, std::vector<std::string>& zeilen);
 
 // One numeric field: leading blanks, an optional sign, digits to its end.
 // The value keeps the low 16 bits. False when the field is invalid.

@@ -2,23 +2,20 @@
 // (without the pause of 400 ms that follows every step).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../astro_moment.h"
 #include "astro/planeten.h"
+#include "astro_moment.h"
 #include "ecliptic/ekliptik_animation.h"
 #include "ecliptic/ekliptik_karte.h"
+#include "katalog_datei.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
 #include "sky/sterne.h"
 
 namespace {
-
-std::vector<STERN> katalog;
 
 void vorbereiten(real faktor, int massstab, real pixel) {
     int driver = gr::DETECT, mode = 0;
@@ -35,14 +32,7 @@ void vorbereiten(real faktor, int massstab, real pixel) {
     z.EKLIPTIK_FAKTOR = faktor;
     z.MASSSTAB = static_cast<std::int16_t>(massstab);
     z.PIXEL_MASSSTAB = z.HOEHEN_MASSSTAB = pixel;
-    if (katalog.empty()) {
-        std::ifstream in(std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT", std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        sterne::Lesefehler fehler;
-        sterne::lesen(bytes.str(), katalog, fehler);
-    }
-    STERN_KATALOG = katalog.data();
+    STERN_KATALOG = himmel_test::katalog_aus_datei().data();
     gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
     gr::setactivepage(1);
     STARTBILDER_ZEICHNEN();
