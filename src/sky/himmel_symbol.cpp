@@ -94,3 +94,24 @@ void STERN_SYMBOL(const STERN& stern, int x, int y) {
         if (code == 99) sonderobjekt(x, y);
     }
 }
+
+void MARS_PFEIL(int x, int y) {
+    gr::line(x + 3, y - 4, x + 8, y - 9);
+    gr::line(x + 4, y - 4, x + 9, y - 9);
+    gr::line(x + 10, y - 5, x + 10, y - 9);
+    gr::line(x + 9, y - 6, x + 9, y - 9);
+    gr::line(x + 3, y - 9, x + 9, y - 9);
+}
+
+void VENUS_KREUZ(int x, int y) {
+    gr::line(x + 1, y + 5, x + 1, y + 9);
+    gr::line(x - 1, y + 5, x - 1, y + 9);
+    gr::line(x, y + 5, x, y + 9);
+    gr::line(x - 3, y + 7, x + 3, y + 7);
+    gr::line(x - 3, y + 8, x + 3, y + 8);
+}
+
+void SATURN_RING(int x, int y) {
+    gr::ellipse(x, y, 120, 70, 16, 2);
+    gr::ellipse(x, y, 0, 20, 16, 2);
+}

@@ -12,3 +12,13 @@ struct STERN;
 // The point is taken as given: a mirrored chart mirrors it beforehand,
 // the symbols themselves are symmetric about their centre.
 void STERN_SYMBOL(const STERN& stern, int x, int y);
+
+// The line sets of the planet symbols around a body at (x, y), in the
+// current colour; the planetarium's bodies and the legend of the help
+// screen draw their own circles around them.
+// Mars: the arrow to the upper right.
+void MARS_PFEIL(int x, int y);
+// Venus: the cross below.
+void VENUS_KREUZ(int x, int y);
+// Saturn: the ring, two elliptic arcs.
+void SATURN_RING(int x, int y);
