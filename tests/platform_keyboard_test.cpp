@@ -34,6 +34,8 @@ TEST_F(Keyboard, ScriptNamesGiveTheBiosBytes) {
         {"PGUP", std::string{'\0', 73}},
         {"PGDN", std::string{'\0', 81}},
         {"DEL", std::string{'\0', 83}},
+        {"CTRL-LEFT", std::string{'\0', 115}},
+        {"CTRL-RIGHT", std::string{'\0', 116}},
         {"CTRL-U", "\x15"},
         {"CTRL-Z", "\x1a"},
         {"a", "a"},

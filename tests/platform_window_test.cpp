@@ -199,6 +199,8 @@ TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
         push_key(SDLK_F10);
         push_key(SDLK_PAGEDOWN);
         push_key(SDLK_KP_8);  // Num Lock off: the keypad is the cursor block
+        push_key(SDLK_LEFT, KMOD_LCTRL);
+        push_key(SDLK_RIGHT, KMOD_RCTRL);
         push_key(SDLK_RETURN, KMOD_LALT);  // full screen, not a key
         push_key(SDLK_RETURN);
         push_key(SDLK_ESCAPE);
@@ -208,7 +210,7 @@ TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
         out << std::endl;
     }, false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
-    EXPECT_EQ(result.file("report.txt"), "1 8 72\n0 59 0 68 0 81 0 72 13 27 26 97 132 225 21 248 \n");
+    EXPECT_EQ(result.file("report.txt"), "1 8 72\n0 59 0 68 0 81 0 72 0 115 0 116 13 27 26 97 132 225 21 248 \n");
 }
 
 // A real click through the X server: the pointer grabbed by the window and
