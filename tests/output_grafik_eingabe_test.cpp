@@ -285,6 +285,7 @@ TEST(GrafikEingabePlanetarium, CartesianKeysGiveTheirCommands) {
         {"key ESC", {'7', 1, kMaxX - 25, 255}}, {"key F3", {'7', 1, kMaxX - 25, 255}},
         // Not in the set: the wait goes on.
         {"key A", {}}, {"key 7", {}}, {"key INS", {}}, {"key HOME", {}}, {"key RETURN", {}}, {"key F2", {}},
+        {"key CTRL-LEFT", {}}, {"key CTRL-RIGHT", {}}, {"key SHIFT-F1", {}},
         {"key END", {'7', 1, kMaxX - 25, 255}},
     });
 }

@@ -149,14 +149,11 @@ bool klick_abwarten() {
     }
 }
 
-// The second code of an extended key, read as every key here: in upper
-// case. Ctrl+Left and Ctrl+Right thus arrive as the codes of Del and
-// Shift+F1.
-unsigned char zweiter_code() { return key::upcase(con::readkey()); }
-
-// An extended key moves the keyboard cross or gives a command.
-unsigned char kreuz_taste(unsigned char code) {
-    switch (code) {
+// An extended key moves the keyboard cross or gives a command. Its second
+// code is taken in upper case, as the first: Ctrl+Left and Ctrl+Right (the
+// fast moves) thus share their codes with Del and Shift+F1.
+unsigned char kreuz_taste(unsigned char zweiter_code) {
+    switch (key::upcase(zweiter_code)) {
     case key::LEFT: --CURSOR_X; break;
     case key::RIGHT: ++CURSOR_X; break;
     case key::UP: CURSOR_Y -= 3; break;
@@ -347,10 +344,10 @@ void GRAFIK_EINGABE() {
         klick = klick_abwarten();
         if (!klick) z.TASTE = key::upcase(con::readkey());
         if (MAUS_VORHANDEN) {
-            if (!klick && z.TASTE == 0) z.TASTE = maus_taste(zweiter_code());
+            if (!klick && z.TASTE == 0) z.TASTE = maus_taste(con::readkey());
         } else if (z.TASTE == 0) {
             cursor_loeschen();
-            z.TASTE = kreuz_taste(zweiter_code());
+            z.TASTE = kreuz_taste(con::readkey());
             CURSOR_UMBRUCH();
             CURSOR_RETTEN();
             CURSOR_ZEIGEN();
