@@ -15,6 +15,7 @@
 #include "output/klick_leser.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
+#include "platform/rng.h"
 #include "shell/zustand.h"
 #include "sky/sterne.h"
 #include "support/inprocess.h"
@@ -479,6 +480,43 @@ TEST(GrafikEingabeEkliptik, AnimationAndPrintRunInsideTheLoop) {
         if (maus) {
             ASSERT_EQ(z.size(), 3u) << r.stderr_text;
             EXPECT_EQ(z[2], (Zeile{'P', 0, 230, 340}));
+        }
+    }
+}
+
+// Thousands of random keys and clicks in every chart, with and without a
+// mouse: every call returns with the pointer on the screen and a letter of
+// its chart, and nothing breaks.
+TEST(GrafikEingabeZufall, RandomKeysAndClicksAlwaysGiveACommandOfTheChart) {
+    const char* tasten[] = {"key LEFT", "key RIGHT", "key UP",  "key DOWN", "key CTRL-LEFT", "key CTRL-RIGHT",
+                            "key RETURN", "key ESC", "key F1",  "key F3",   "key PGUP",      "key PGDN",
+                            "key HOME", "key END",   "key INS", "key DEL",  "key SHIFT-F1",  "key CTRL-Z",
+                            "text 1",   "text 0",    "text 5",  "text ?",   "text a",        "text m",
+                            "text z",   "text +",    "text _",  "text §",   "text x",        "text k"};
+    const Karte karten[] = {Karte{}, Karte{true, 'K', true, 340, 120}, Karte{true, 'P', true, 340, 120},
+                            Karte{true, 'K', false, 340, 120}};
+    rng::randseed(1991);
+    for (const Karte& k : karten) {
+        for (bool maus : {true, false}) {
+            std::vector<std::string> script;
+            for (int i = 0; i < 300; ++i) {
+                const int x = rng::random(640), y = rng::random(350);
+                const bool druckknopf = !k.planetarium && y > 330 && x > 220 && x < 244;  // no print dialog
+                if (maus && rng::random(4) == 0 && !druckknopf)
+                    script.push_back("clickxy " + std::to_string(x) + " " + std::to_string(y));
+                else
+                    script.push_back(tasten[rng::random(std::size(tasten))]);
+            }
+            Lauf l = laufen(k, script, maus);
+            EXPECT_EQ(l.kind.stderr_text.find("runtime error"), std::string::npos) << l.kind.stderr_text;
+            EXPECT_GT(l.zeilen.size(), 10u);
+            for (const Zeile& z : l.zeilen) {
+                EXPECT_TRUE(z.x >= 0 && z.x <= kMaxX && z.y >= 0 && z.y <= 349) << z;
+                if (!maus && z.taste == ' ') {
+                    EXPECT_TRUE(z.x >= 9 && z.x <= kMaxX - 9 && z.y >= 8 && z.y <= 341) << z;
+                }
+                EXPECT_NE(z.taste, 0) << z;
+            }
         }
     }
 }
