@@ -5,10 +5,12 @@
 #include "sheets/datenblatt_mond.h"
 #include "sheets/datenblatt_planet.h"
 #include "sheets/jupitermonde_bild.h"
+#include "tables/tabellen_ansicht.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'F', -1, FARBE_UMSCHALTEN},
     {'J', -1, JUPITERMONDE},
+    {'K', -1, TABELLEN_ANSICHT},
     {'1', 1, DATENBLATT_PLANET},
     {'2', 2, DATENBLATT_PLANET},
     {'3', 3, DATENBLATT_PLANET},

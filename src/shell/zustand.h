@@ -148,6 +148,10 @@ struct Zustand {
     std::int16_t JAHR_GESICHERT = 0;
     real KALENDER_JAHR_GESICHERT = 0;
     real ZWEI_PI = 2 * 3.14159265358979323846264338327950288L;
+
+    // Ephemeris charts: the body of the visibility and culmination-height
+    // charts (1 Sun .. 9 Pluto, 10 Moon), kept from one call to the next.
+    std::int16_t TABELLEN_KOERPER = 1;
 };
 
 extern Zustand ZUSTAND;

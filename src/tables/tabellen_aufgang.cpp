@@ -1,0 +1,91 @@
+#include "tables/tabellen_aufgang.h"
+
+#include <cmath>
+
+#include "astro/aufgang.h"
+#include "shell/zustand.h"
+
+namespace {
+
+// Sidereal hours to solar hours.
+constexpr real kSonnenTag = 0.997269566L;
+
+// One correction each way into 0..24.
+real in_den_tag(real t) {
+    if (t > 24) t -= 24;
+    if (t < 0) t += 24;
+    return t;
+}
+
+// Hour and rounded minute of a time.
+struct StundeMinute {
+    int stunde, minute;
+};
+StundeMinute stunde_minute(real t) { return {trunc32(int_r(t)), round_even(60 * frac(t))}; }
+
+}  // namespace
+
+real sternzeit_null(real jd) {
+    const real t0 = (jd - 2415020) / 36525;
+    real theta0 = 6.64607L + 2400.051262L * t0 + 0.00002581L * t0 * t0;
+    theta0 = 24 * frac(theta0 / 24);
+    if (theta0 < 0) theta0 += 24;
+    return theta0;
+}
+
+// The same arc as the data sheets use.
+TabellenHalbbogen HALBBOGEN(real delta, real phi) {
+    const Halbbogen h = STUNDENWINKEL_HORIZONT(phi, delta);
+    return {h.stunden, h.zirkumpolar_oder_nie};
+}
+
+real zonenzeit_bei_sternzeit(real s, real theta0, real laenge_grad, real zone) {
+    // The sidereal interval since 0 h UT first into 0..24, so that no whole
+    // day of 24 solar hours is added or taken off after the conversion.
+    real intervall = s - theta0 + laenge_grad / 15;
+    intervall -= 24 * std::floor(intervall / 24);
+    return in_den_tag(kSonnenTag * intervall + zone);
+}
+
+AufUntergang AUF_UNTERGANG(int n) {
+    const Zustand& z = ZUSTAND;
+    const real theta0 = sternzeit_null(z.JUL_DATUM);
+    const real delta = z.DEKLINATION[n];
+    const real phi = GRAD_AUS_GRADMINUTEN(z.BREITE);
+    const TabellenHalbbogen hb = HALBBOGEN(delta, phi);
+    const real h = hb.stunden;
+    const real alpha = z.REKTASZENSION[n];
+    const real laenge = GRAD_AUS_GRADMINUTEN(z.LAENGE);
+
+    AufUntergang e;
+    e.ohne_auf_untergang = hb.ohne_auf_untergang;
+    real t = alpha + h;
+    if (t > 24) t -= 24;
+    e.UNTERGANG = zonenzeit_bei_sternzeit(t, theta0, laenge, z.ZONEN_DIFFERENZ);
+    t = in_den_tag(alpha + 24 - h);
+    e.AUFGANG = zonenzeit_bei_sternzeit(t, theta0, laenge, z.ZONEN_DIFFERENZ);
+    e.DURCHGANG = in_den_tag(e.UNTERGANG - h);
+
+    // Time above the horizon from the rounded times; only the rise minute
+    // carries into the hour.
+    const StundeMinute unter = stunde_minute(e.UNTERGANG);
+    StundeMinute auf = stunde_minute(e.AUFGANG);
+    if (auf.minute > 59) {
+        auf.minute -= 60;
+        auf.stunde += 1;
+    }
+    if (auf.stunde > 23) auf.stunde -= 24;
+    const int a = 60 * auf.stunde + auf.minute;
+    int b = 60 * unter.stunde + unter.minute;
+    if (a > b) b += 1440;
+    const int d = b - a;
+    e.SICHTBAR_STUNDEN = d / 60 + (d % 60 >= 58 ? 1 : 0);
+
+    e.KULMINATIONS_HOEHE = delta + 90 - phi;
+    if (e.KULMINATIONS_HOEHE > 90) e.KULMINATIONS_HOEHE = 180 - e.KULMINATIONS_HOEHE;
+    if (e.ohne_auf_untergang) {
+        if (e.KULMINATIONS_HOEHE < 0) e.SICHTBAR_STUNDEN = 0;
+        if (e.KULMINATIONS_HOEHE > 0) e.SICHTBAR_STUNDEN = 24;
+    }
+    return e;
+}
