@@ -135,6 +135,9 @@ void zurueckblaettern() {
     ZEITARGUMENT_AUS_JD();
     POSITIONEN_BERECHNEN();
     z.TAGESNUMMER_GESETZT = true;
+    // The page starts on the first row of a new day: its 1st, 6th, ... is
+    // dated even when the last page ended on the same day of the month.
+    LETZTER_TAG = 35;
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+// The ephemeris charts in scripted sessions: the three questions, paging,
+// printing, leaving, and what the main menu finds afterwards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hardcopy_sitzung.h"
+#include "support/session.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+// The main menu at the --clock moment (Münster, zone +1), then the lines.
+zvtest::Session sitzung(const Zeilen& danach, const std::string& uhr = "2000-01-01T13:00", bool maus = false) {
+    zvtest::Session s;
+    s.clock = uhr;
+    s.default_config = false;
+    s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", "Color");
+    s.args = {"--printer drucker.prn"};
+    if (!maus) s.args.push_back("--no-mouse");
+    s.script = {"wait 2000"};
+    s.script.insert(s.script.end(), 6, "key RETURN");
+    s.script.insert(s.script.end(), danach.begin(), danach.end());
+    return s;
+}
+
+// Key K and the answers, then a snapshot of the page.
+Zeilen seite(const Zeilen& antworten, const std::string& name) {
+    Zeilen z = {"key k"};
+    for (const std::string& a : antworten) z.push_back("key " + a);
+    z.insert(z.end(), {"wait 200", "snap " + name});
+    return z;
+}
+
+int beeps(const std::string& tones) {
+    std::istringstream in(tones);
+    int n = 0;
+    std::string ms, hz;
+    while (in >> ms >> hz) n += hz == "440";
+    return n;
+}
+
+bool gleich(const zvtest::Snapshot& a, const zvtest::Snapshot& b) { return a.rgb == b.rgb && !a.rgb.empty(); }
+
+// A chart page is shown: the frame line under the top bar is white.
+bool grafik_seite(const zvtest::Snapshot& s) { return s.pixel(300, 16) == 0xFFFFFF && s.pixel(0, 200) == 0xFFFFFF; }
+
+TEST(TabellenAnsicht, QuestionsBeepAtWrongKeysAndAskAgain) {
+    // The waits let each beep end before the next key arrives.
+    Zeilen z = {"key k", "wait 100", "snap zeitr"};
+    for (const char* t : {"x", "F1", "7"}) z.insert(z.end(), {std::string("key ") + t, "wait 100"});
+    z.insert(z.end(), {"snap zeitr2", "key v", "wait 100", "snap darst"});
+    for (const char* t : {"z", "PGDN"}) z.insert(z.end(), {std::string("key ") + t, "wait 100"});
+    z.insert(z.end(), {"snap darst2", "key s", "wait 100", "snap objekt"});
+    for (const char* t : {"0", "n"}) z.insert(z.end(), {std::string("key ") + t, "wait 100"});
+    z.insert(z.end(), {"key m", "wait 200", "snap seite"});
+    const auto r = zvtest::run(sitzung(z));
+    const auto& zeitr = r.snap("zeitr");
+    EXPECT_EQ(zeitr.at(22, 10, 3), " ╔═");
+    EXPECT_EQ(zeitr.at(24, 11, 31), " Berechnungs - Zeitraum  :     ");
+    EXPECT_EQ(zeitr.at(24, 14, 17), "   V / J      ?  ");
+    EXPECT_EQ(zeitr.at(43, 14, 5), "[   ]");
+    EXPECT_EQ(zeitr.attribute(43, 14), 0x3C | 0x80);  // blinking light red on cyan
+    EXPECT_EQ(zeitr.attribute(24, 11), 0x3D);          // magenta on cyan
+    EXPECT_EQ(zeitr.at(59, 11, 4), "║ ██");  // the shadow on the right and below
+    std::string unten;
+    for (int i = 0; i < 39; ++i) unten += "█";
+    EXPECT_EQ(zeitr.at(24, 16, 39), unten);
+    EXPECT_EQ(zeitr.attribute(24, 16) & 0x0F, 0);
+    EXPECT_EQ(r.snap("zeitr2").text(), zeitr.text());
+    const auto& darst = r.snap("darst");
+    EXPECT_EQ(darst.at(27, 9, 25), "Gewünschte Darstellung  :");
+    EXPECT_EQ(darst.at(27, 16, 29), "Kulminations-Hoehe ........ K");
+    EXPECT_EQ(darst.at(25, 18, 26), "R / H / E / D / S / K  ?  ");
+    EXPECT_EQ(darst.attribute(25, 18), 0x3F);
+    EXPECT_EQ(r.snap("darst2").text(), darst.text());
+    const auto& objekt = r.snap("objekt");
+    EXPECT_EQ(objekt.at(31, 7, 18), "Gewünschtes Objekt");
+    EXPECT_EQ(objekt.at(31, 18, 21), "Mond .............. M");
+    EXPECT_EQ(objekt.at(31, 20, 17), "1 ... 9 / M      ");
+    EXPECT_EQ(objekt.at(48, 20, 5), "[   ]");
+    // x, F1, 7, z, PgDn, 0, n: seven beeps; M answers.
+    EXPECT_EQ(beeps(r.tones), 7);
+    EXPECT_TRUE(grafik_seite(r.snap("seite")));
+}
+
+TEST(TabellenAnsicht, OnlyVisibilityAndHeightAskForTheBody) {
+    Zeilen z;
+    for (const char* d : {"r", "h", "e", "d", "s", "k"}) {
+        const std::string n = d;
+        z.insert(z.end(), {"key k", "key j", "key " + n, "wait 200", "snap " + n});
+        if (n == "s" || n == "k") z.insert(z.end(), {"key 3", "wait 200", "snap " + n + "2"});
+        z.insert(z.end(), {"key ESC", "wait 100"});
+    }
+    const auto r = zvtest::run(sitzung(z));
+    for (const char* d : {"r", "h", "e", "d"}) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(grafik_seite(r.snap(d)));
+        EXPECT_EQ(r.snap(d).text().find("Gewünschtes Objekt"), std::string::npos);
+    }
+    for (const char* d : {"s", "k"}) {
+        SCOPED_TRACE(d);
+        EXPECT_NE(r.snap(d).text().find("Gewünschtes Objekt"), std::string::npos);
+        EXPECT_TRUE(grafik_seite(r.snap(std::string(d) + "2")));
+    }
+    // The letters r, h, e, d on the pages are not answers to a question: no beep.
+    EXPECT_EQ(beeps(r.tones), 0);
+}
+
+struct Blaettern {
+    const char* name;
+    const char* zeitraum;
+    const char* weiter;  // the first day of the next page
+    const char* zurueck;  // the first day of the page after PgDn, PgUp
+};
+
+// PgDn goes on from the day after the last row (332 rows); PgUp goes back
+// 600 days from there in year steps, 160 days in quarter steps. The pages
+// are the same as those started on their first day; Q and I page alike.
+TEST(TabellenAnsicht, PagingForwardAndBackByKeysAndLetters) {
+    const Blaettern faelle[] = {
+        {"year", "j", "2000-11-28T13:00", "2000-03-05T13:00"},
+        {"quarter", "v", "2000-03-24T13:00", "2000-01-07T13:00"},
+    };
+    for (const Blaettern& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zeilen z = seite({f.zeitraum, "r"}, "erste");
+        z.insert(z.end(), {"key PGDN", "wait 200", "snap weiter", "key PGUP", "wait 200", "snap zurueck", "key ESC",
+                           "wait 100"});
+        Zeilen b = seite({f.zeitraum, "r"}, "erste");
+        b.insert(b.end(), {"key q", "wait 200", "snap weiter", "key I", "wait 200", "snap zurueck"});
+        const auto tasten = zvtest::run(sitzung(z));
+        const auto buchstaben = zvtest::run(sitzung(b));
+        const auto weiter = zvtest::run(sitzung(seite({f.zeitraum, "r"}, "erste"), f.weiter));
+        const auto zurueck = zvtest::run(sitzung(seite({f.zeitraum, "r"}, "erste"), f.zurueck));
+        EXPECT_FALSE(gleich(tasten.snap("erste"), tasten.snap("weiter")));
+        EXPECT_TRUE(gleich(tasten.snap("weiter"), weiter.snap("erste")));
+        EXPECT_TRUE(gleich(tasten.snap("zurueck"), zurueck.snap("erste")));
+        EXPECT_TRUE(gleich(buchstaben.snap("weiter"), weiter.snap("erste")));
+        EXPECT_TRUE(gleich(buchstaben.snap("zurueck"), zurueck.snap("erste")));
+    }
+}
+
+TEST(TabellenAnsicht, PrintingReturnsToTheSamePageAndItsWait) {
+    Zeilen z = seite({"v", "s", "4"}, "vor");
+    z.insert(z.end(), {"key p", "wait 200", "snap dialog", "key n", "wait 5000", "snap nach", "key p", "wait 200",
+                       "key ESC", "wait 500", "snap abgebrochen", "key PGDN", "wait 200", "snap weiter"});
+    const auto r = zvtest::run(sitzung(z));
+    EXPECT_FALSE(gleich(r.snap("vor"), r.snap("dialog")));
+    EXPECT_TRUE(gleich(r.snap("vor"), r.snap("nach")));
+    EXPECT_TRUE(gleich(r.snap("vor"), r.snap("abgebrochen")));
+    EXPECT_TRUE(grafik_seite(r.snap("weiter")));
+    EXPECT_FALSE(gleich(r.snap("vor"), r.snap("weiter")));
+    EXPECT_GT(r.file("drucker.prn").size(), 10000u);
+}
+
+TEST(TabellenAnsicht, EscDuringThePageLeavesAtOnceMenuAndSheetsUnchanged) {
+    Zeilen z = {"snap menue", "key 1", "wait 300", "snap blatt", "key n", "wait 200"};
+    // ESC comes with the answer: the page reads it after its first row. Had
+    // the page not ended, the wait would empty the buffer and show the page.
+    z.insert(z.end(), {"key k", "key j", "text r\x1b", "wait 200", "snap menue2"});
+    // Paging back and forth in quarter steps, then the menu's sheet again.
+    z.insert(z.end(), {"key k", "key v", "key h", "wait 200", "key PGDN", "wait 200", "key PGUP", "wait 200",
+                       "key ESC", "wait 200", "snap menue3", "key 1", "wait 300", "snap blatt2", "key n",
+                       "wait 200", "key m", "wait 300", "snap mond"});
+    Zeilen ohne = {"key m", "wait 300", "snap mond"};
+    const auto r = zvtest::run(sitzung(z));
+    const auto m = zvtest::run(sitzung(ohne));
+    EXPECT_EQ(r.snap("menue2").text(), r.snap("menue").text());
+    EXPECT_EQ(r.snap("menue3").text(), r.snap("menue").text());
+    EXPECT_EQ(r.snap("blatt2").text(), r.snap("blatt").text());
+    EXPECT_EQ(r.snap("mond").text(), m.snap("mond").text());
+}
+
+TEST(TabellenAnsicht, KeysHeldDuringAPageAreSwallowedAndThePageEnds) {
+    // A held key: the answer and sixty repeats of keys in the buffer at once.
+    Zeilen z = {"key k", "key j", "text e" + std::string(40, 'a') + std::string(20, 'Q'), "wait 200", "snap seite",
+                "key ESC", "wait 200", "snap menue"};
+    const auto r = zvtest::run(sitzung(z));
+    const auto& s = r.snap("seite");
+    EXPECT_TRUE(grafik_seite(s));
+    // The paging panel is up: the page is waiting.
+    EXPECT_NE(s.pixel(10, 300), s.pixel(10, 200));
+    EXPECT_NE(r.snap("menue").text().find("Astronomischer Kalender"), std::string::npos);
+    EXPECT_EQ(r.exit_code, 3);
+}
+
+TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndDoNothingBeside) {
+    Zeilen z = {"key k", "click 5 5", "click 60 14", "wait 100", "snap zeitr", "click 26 14", "wait 100",
+                "click 70 20", "click 58 11", "wait 100", "snap darst", "click 40 15", "wait 100", "click 60 5",
+                "click 53 19", "wait 100", "snap objekt", "click 35 13", "wait 300", "snap seite",
+                "clickxy 200 200", "clickxy 20 340", "wait 300", "snap weiter", "clickxy 20 300", "wait 300",
+                "snap menue"};
+    const auto r = zvtest::run(sitzung(z, "2000-01-01T13:00", true));
+    EXPECT_NE(r.snap("zeitr").text().find("Berechnungs - Zeitraum"), std::string::npos);
+    EXPECT_EQ(r.snap("zeitr").text().find("Gewünschte Darstellung"), std::string::npos);
+    EXPECT_NE(r.snap("darst").text().find("Gewünschte Darstellung"), std::string::npos);
+    EXPECT_EQ(r.snap("darst").text().find("Gewünschtes Objekt"), std::string::npos);
+    EXPECT_NE(r.snap("objekt").text().find("Gewünschtes Objekt"), std::string::npos);
+    EXPECT_TRUE(grafik_seite(r.snap("seite")));
+    EXPECT_TRUE(grafik_seite(r.snap("weiter")));
+    EXPECT_NE(r.snap("menue").text().find("Astronomischer Kalender"), std::string::npos);
+    EXPECT_EQ(beeps(r.tones), 0);
+}
+
+}  // namespace
