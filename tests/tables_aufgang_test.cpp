@@ -115,15 +115,15 @@ TEST(TabellenAufUntergang, CircumpolarAndNeverRisingCulminationFolded) {
         real stunden;
     };
     // The Sun at 80 deg north: up all day in June, never up in December;
-    // at 80 deg south the other way round.
-    const Fall faelle[] = {{6, 80.0L, 24}, {12, 80.0L, 0}, {6, -80.0L, 0}, {12, -80.0L, 24}};
+    // at 80 deg south the other way round. The pole is computed at 89.999.
+    const Fall faelle[] = {{6, 80.0L, 24}, {12, 80.0L, 0}, {6, -80.0L, 0}, {12, -80.0L, 24}, {6, 90.0L, 24}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << "month " << f.monat << " latitude " << static_cast<double>(f.breite));
         mittag(2000, f.monat, 21, f.breite, 0.0L);
         const AufUntergang a = AUF_UNTERGANG(1);
         EXPECT_TRUE(a.ohne_auf_untergang);
         EXPECT_EQ(a.SICHTBAR_STUNDEN, f.stunden);
-        real h = ZUSTAND.DEKLINATION[1] + 90 - f.breite;
+        real h = ZUSTAND.DEKLINATION[1] + 90 - ORTS_BREITE_GRAD();
         if (h > 90) h = 180 - h;
         EXPECT_NEAR(a.KULMINATIONS_HOEHE, h, 1e-12L);
     }

@@ -51,11 +51,11 @@ AufUntergang AUF_UNTERGANG(int n) {
     const Zustand& z = ZUSTAND;
     const real theta0 = sternzeit_null(z.JUL_DATUM);
     const real delta = z.DEKLINATION[n];
-    const real phi = GRAD_AUS_GRADMINUTEN(z.BREITE);
+    const real phi = ORTS_BREITE_GRAD();
     const TabellenHalbbogen hb = HALBBOGEN(delta, phi);
     const real h = hb.stunden;
     const real alpha = z.REKTASZENSION[n];
-    const real laenge = GRAD_AUS_GRADMINUTEN(z.LAENGE);
+    const real laenge = ORTS_LAENGE_GRAD();
 
     AufUntergang e;
     e.ohne_auf_untergang = hb.ohne_auf_untergang;
