@@ -50,11 +50,9 @@ void texte(std::span<const BoxText> liste) {
 // beeps, a click beside every answer is no answer.
 unsigned char antwort(int spalte, int zeile, const TextKontext& kontext, std::string_view buchstaben) {
     Zustand& z = ZUSTAND;
-    const std::uint8_t attribut = con::textattr();
     while (true) {
         con::textcolor(140);
         TEXT_AN(spalte, zeile, "[   ]");
-        con::textcolor(attribut & 0x0F);
         if (z.MAUS_DA) {
             z.TASTE = key::NONE;
             TEXT_KLICK_LESER(kontext);
