@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "astro_moment.h"
 #include "hardcopy_sitzung.h"
+#include "platform/display.h"
 #include "support/session.h"
+#include "tables/tabellen_aufgang.h"
+#include "tables/tabellen_seiten.h"
+#include "tables/tabellen_zeile.h"
+#include "tables_zeilen.h"
 
 namespace {
 
@@ -109,6 +115,75 @@ TEST(TabellenAnsicht, OnlyVisibilityAndHeightAskForTheBody) {
     }
     // The letters r, h, e, d on the pages are not answers to a question: no beep.
     EXPECT_EQ(beeps(r.tones), 0);
+}
+
+std::uint32_t rgb(int farbe) { return pc::ega_rgb(pc::kDefaultPalette[static_cast<std::size_t>(farbe)]); }
+
+// One page of each kind, in quarter and in year steps: the pixels of the
+// session's pages where the positions computed here for each row put them.
+// The moment is 0 h UT, between two noons: the page starts at the noon with
+// the even day number.
+TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
+    struct Seite {
+        const char* name;
+        Zeilen tasten;
+        int von;
+        std::function<bool(const zvtest::Snapshot&, int)> treffer;
+    };
+    auto bei = [](int farbe, const std::function<int()>& x) {
+        return [farbe, x](const zvtest::Snapshot& s, int y) {
+            const int px = x();
+            return px >= 0 && px < s.width && s.pixel(px, y) == rgb(farbe);
+        };
+    };
+    const Zustand& z = ZUSTAND;
+    const std::vector<Seite> seiten = {
+        {"venus_ra", {"r"}, 16, bei(13, [&] { return rekt_x(z.REKTASZENSION[3]); })},
+        {"jupiter_ra", {"r"}, 16, bei(11, [&] { return rekt_x(z.REKTASZENSION[5]); })},
+        {"mond_ra", {"r"}, 16, bei(15, [&] { return rekt_x(z.REKTASZENSION[10]) - 1; })},
+        {"venus_mag", {"h"}, 16, bei(13, [&] { return hell_x(z.HELLIGKEIT[3]); })},
+        {"jupiter_ae", {"e"}, 16, bei(11, [&] { return entf_x(z.ENTFERNUNG[5]); })},
+        {"jupiter_min", {"d"}, 16, bei(11, [&] { return durc_x(z.HALBMESSER[5]); })},
+        {"sonne_aufgang", {"s", "5"}, 17,
+         [&](const zvtest::Snapshot& s, int y) {
+             return y % 2 != 0 || s.pixel(uhrzeit_x(AUF_UNTERGANG(1).AUFGANG), y) == rgb(7);
+         }},
+        {"jupiter_hoehe", {"k", "5"}, 17,
+         [&](const zvtest::Snapshot& s, int y) {
+             return y % 2 == 0 || s.pixel(hoeh_x(AUF_UNTERGANG(5).KULMINATIONS_HOEHE), y) == rgb(15);
+         }},
+    };
+    struct Zeitraum {
+        const char* taste;
+        real schritt;
+        int tag;           // of January 2000, 1 h zone time = 0 h UT
+        real erster_jd;    // the noon of the first row
+    };
+    for (const Zeitraum& t : {Zeitraum{"v", 0.25L, 1, 2451544}, Zeitraum{"j", 1.0L, 2, 2451546}}) {
+        SCOPED_TRACE(t.taste);
+        Zeilen script;
+        for (const Seite& s : seiten) {
+            Zeilen antworten = {t.taste};
+            antworten.insert(antworten.end(), s.tasten.begin(), s.tasten.end());
+            const Zeilen z1 = seite(antworten, s.name);
+            script.insert(script.end(), z1.begin(), z1.end());
+            script.insert(script.end(), {"key ESC", "wait 100"});
+        }
+        const auto r = zvtest::run(sitzung(script, "2000-01-0" + std::to_string(t.tag) + "T01:00"));
+        astro_test::moment(2000, 1, t.tag, 1.00L, 1, 52.00L, -7.36L);
+        const real jd = round_even_r(ZUSTAND.JUL_DATUM);
+        EXPECT_EQ(jd, t.erster_jd);
+        const tables_test::Seitenlauf lauf{jd, jd, t.schritt};
+        for (const Seite& s : seiten) {
+            SCOPED_TRACE(s.name);
+            const zvtest::Snapshot& bild = r.snap(s.name);
+            EXPECT_GT(tables_test::anteil(lauf, s.von, [&](int y) { return s.treffer(bild, y); }), 0.8);
+        }
+        // A day later the Moon is elsewhere on every row.
+        const tables_test::Seitenlauf spaeter{jd + 1, jd + 1, t.schritt};
+        EXPECT_LT(tables_test::anteil(spaeter, 16, [&](int y) { return seiten[2].treffer(r.snap("mond_ra"), y); }),
+                  0.2);
+    }
 }
 
 struct Blaettern {

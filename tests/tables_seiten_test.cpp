@@ -20,6 +20,7 @@
 #include "tables/tabellen_seiten.h"
 #include "tables/tabellen_zeile.h"
 #include "tables/tabellen_zustand.h"
+#include "tables_zeilen.h"
 
 namespace {
 
@@ -49,24 +50,14 @@ protected:
         z.TABELLEN_KOERPER = static_cast<std::int16_t>(koerper);
         ZEITARGUMENT_AUS_JD();
         POSITIONEN_BERECHNEN();
-        start_jd_ = z.JUL_DATUM;
-        start_tag_ = z.TAGESNUMMER;
+        lauf_ = {z.JUL_DATUM, z.TAGESNUMMER, schritt};
         SCHRITTWEITE = schritt;
         DARSTELLUNG = darstellung;
         LETZTER_TAG = 35;
         gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
     }
 
-    // The positions of every row of the page again, row y from von on.
-    void je_zeile(int von, const std::function<void(int)>& f) const {
-        for (int y = von; y <= 347; ++y) {
-            ZUSTAND.JUL_DATUM = start_jd_ + (y - von) * SCHRITTWEITE;
-            ZUSTAND.TAGESNUMMER = start_tag_ + (y - von) * SCHRITTWEITE;
-            ZEITARGUMENT_AUS_JD();
-            POSITIONEN_BERECHNEN();
-            f(y);
-        }
-    }
+    void je_zeile(int von, const std::function<void(int)>& f) const { tables_test::je_zeile(lauf_, von, f); }
 
     static int px(int x, int y) {
         if (x < 0 || x >= pc::kWidth) return -1;
@@ -75,15 +66,10 @@ protected:
 
     // The share of the page's rows on which x_von(y) has the colour.
     double treffer(int von, int farbe, const std::function<int(int)>& x_von) const {
-        int n = 0, gut = 0;
-        je_zeile(von, [&](int y) {
-            ++n;
-            gut += px(x_von(y), y) == farbe;
-        });
-        return static_cast<double>(gut) / n;
+        return tables_test::anteil(lauf_, von, [&](int y) { return px(x_von(y), y) == farbe; });
     }
 
-    real start_jd_ = 0, start_tag_ = 0;
+    tables_test::Seitenlauf lauf_;
 };
 
 struct Koerper {
@@ -93,7 +79,7 @@ struct Koerper {
 TEST_F(Seite, RightAscensionPageShowsEveryBodyNodesAndMidnightRowByRow) {
     beginnen({2000, 1, 1}, 1.0L, "Rekt");
     ZEICHNE_REKT();
-    EXPECT_EQ(ZUSTAND.JUL_DATUM, start_jd_ + 332);
+    EXPECT_EQ(ZUSTAND.JUL_DATUM, lauf_.jd + 332);
     const Koerper planeten[] = {{2, 3}, {3, 13}, {4, 7}, {5, 11}, {6, 11}, {7, 13}, {8, 9}, {9, 11}};
     for (const Koerper& k : planeten) {
         SCOPED_TRACE(k.n);
@@ -115,7 +101,7 @@ TEST_F(Seite, RightAscensionPageShowsEveryBodyNodesAndMidnightRowByRow) {
               }),
               0.9);
     // Ten days off, Mercury's track is not found.
-    start_jd_ += 10;
+    lauf_.jd += 10;
     EXPECT_LT(treffer(16, 3, [](int) { return rekt_x(ZUSTAND.REKTASZENSION[2]); }), 0.3);
 }
 
@@ -140,7 +126,7 @@ TEST_F(Seite, MagnitudeDistanceAndDiameterPagesPlotTheirQuantity) {
         gr::cleardevice();
         beginnen({2000, 1, 1}, 0.25L, f.darstellung);
         f.zeichnen();
-        EXPECT_EQ(ZUSTAND.JUL_DATUM, start_jd_ + 83);
+        EXPECT_EQ(ZUSTAND.JUL_DATUM, lauf_.jd + 83);
         for (const Koerper& k : f.koerper) {
             SCOPED_TRACE(k.n);
             EXPECT_GT(treffer(16, k.farbe, [&](int) { return f.x(k.n); }), 0.85);
@@ -167,7 +153,7 @@ TEST_F(Seite, VisibilityPageSunsRiseAndSetPixelsOnItsRows) {
     beginnen({2000, 1, 1}, 1.0L, "Aufg", 4);
     ZUSTAND.FARBE_AN = false;
     ZEICHNE_AUFG();
-    EXPECT_EQ(ZUSTAND.JUL_DATUM, start_jd_ + 331);
+    EXPECT_EQ(ZUSTAND.JUL_DATUM, lauf_.jd + 331);
     // The Sun in grey, Mars in cyan: both pixels on every row; the Sun's bar
     // on even rows, Mars's on odd rows.
     int n = 0, sonne = 0, mars = 0, sonnen_balken = 0;
@@ -251,7 +237,7 @@ TEST_F(Seite, DatedLinesOnTheFirstOfEveryMonthOrEveryFifthDayOnce) {
         std::vector<int> erwartet;
         int letzter = 0;
         for (int y = 16; y <= 347; ++y) {
-            const Kalenderdatum d = datum_aus_tagesnummer(start_tag_ + (y - 16) * f.schritt);
+            const Kalenderdatum d = datum_aus_tagesnummer(lauf_.tag + (y - 16) * f.schritt);
             const bool datiert = std::find(f.tage.begin(), f.tage.end(), d.tag) != f.tage.end() &&
                                  (f.schritt == 1.0L || d.tag != letzter);
             if (datiert) {
@@ -284,7 +270,7 @@ TEST_F(Seite, EscDuringAPageEndsItAfterTheRowOtherKeysAreSwallowed) {
     kbd::push('a');
     kbd::push_extended(81);
     ZEICHNE_HELL();
-    EXPECT_EQ(ZUSTAND.JUL_DATUM, start_jd_ + 332);
+    EXPECT_EQ(ZUSTAND.JUL_DATUM, lauf_.jd + 332);
     EXPECT_TRUE(kbd::empty());
     EXPECT_NE(ZUSTAND.TASTE, 27);
 
@@ -293,7 +279,7 @@ TEST_F(Seite, EscDuringAPageEndsItAfterTheRowOtherKeysAreSwallowed) {
     for (int i = 0; i < 3; ++i) kbd::push(27);
     ZEICHNE_HELL();
     EXPECT_EQ(ZUSTAND.TASTE, 27);
-    EXPECT_EQ(ZUSTAND.JUL_DATUM, start_jd_ + 1);
+    EXPECT_EQ(ZUSTAND.JUL_DATUM, lauf_.jd + 1);
     // Nothing below the first row but the grid.
     int marken = 0;
     for (int y = 18; y <= 347; ++y)
