@@ -186,6 +186,38 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
     }
 }
 
+// At 80 degrees north the Sun is up all day in June and never up in
+// December: its dotted bars cross the whole chart on every even row, or
+// the rows keep only the two rise and set pixels.
+TEST(TabellenAnsicht, CircumpolarSunFullWidthBarsNeverRisingSunEmptyRows) {
+    struct Fall {
+        const char* uhr;
+        bool ganz;
+    };
+    for (const Fall& f : {Fall{"2000-06-01T13:00", true}, Fall{"2000-12-01T13:00", false}}) {
+        SCOPED_TRACE(f.uhr);
+        zvtest::Session s = sitzung({});
+        s.clock = f.uhr;
+        // The date as it is, then a site of its own: 80 N, 0 E, zone +1.
+        s.script = {"wait 2000", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key n", "text 80",
+                    "key RETURN", "text 0", "key RETURN", "text 1", "key RETURN", "wait 100", "snap menue"};
+        const Zeilen z = seite({"v", "s", "1"}, "seite");
+        s.script.insert(s.script.end(), z.begin(), z.end());
+        const auto r = zvtest::run(s);
+        const zvtest::Snapshot& bild = r.snap("seite");
+        EXPECT_TRUE(grafik_seite(bild));
+        EXPECT_NE(r.snap("menue").text().find("80.00°  Nord"), std::string::npos);
+        for (int y = 18; y <= 346; y += 2) {
+            int grau = 0;
+            for (int x = 51; x < 530; ++x) grau += bild.pixel(x, y) == rgb(7);
+            if (f.ganz)
+                EXPECT_GT(grau, 200) << "row " << y;
+            else
+                EXPECT_LE(grau, 2) << "row " << y;
+        }
+    }
+}
+
 struct Blaettern {
     const char* name;
     const char* zeitraum;
