@@ -9,6 +9,7 @@
 
 #include "astro_moment.h"
 #include "hardcopy_sitzung.h"
+#include "astro/zeit.h"
 #include "platform/display.h"
 #include "support/session.h"
 #include "tables/tabellen_aufgang.h"
@@ -179,6 +180,22 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
             const zvtest::Snapshot& bild = r.snap(s.name);
             EXPECT_GT(tables_test::anteil(lauf, s.von, [&](int y) { return s.treffer(bild, y); }), 0.8);
         }
+        // The dated lines: the first row's label is the calendar date of the
+        // moment (1 or 2 January), each row one step on; row 16 lies under
+        // the frame line.
+        std::vector<int> erwartet, gefunden;
+        int letzter = 0;
+        for (int y = 16; y <= 347; ++y) {
+            const int tag = datum_aus_tagesnummer(2451544 + t.tag + (y - 16) * t.schritt).tag;
+            const bool datiert = t.schritt == 1.0L ? tag == 1 : (tag % 5 == 1 && tag != 31 && tag != letzter);
+            if (datiert) letzter = tag;
+            if (datiert && y > 16) erwartet.push_back(y);
+            int grau = 0;
+            for (int x = 51; x <= 530; ++x) grau += r.snap("venus_ra").pixel(x, y) == rgb(8);
+            if (grau > 400) gefunden.push_back(y);
+        }
+        EXPECT_EQ(gefunden, erwartet);
+        EXPECT_EQ(erwartet.size(), t.schritt == 1.0L ? 10u : 16u);
         // A day later the Moon is elsewhere on every row.
         const tables_test::Seitenlauf spaeter{jd + 1, jd + 1, t.schritt};
         EXPECT_LT(tables_test::anteil(spaeter, 16, [&](int y) { return seiten[2].treffer(r.snap("mond_ra"), y); }),
