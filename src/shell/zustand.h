@@ -148,6 +148,10 @@ struct Zustand {
     std::int16_t JAHR_GESICHERT = 0;
     real KALENDER_JAHR_GESICHERT = 0;
     real ZWEI_PI = 2 * 3.14159265358979323846264338327950288L;
+
+    // Star list and star sheet (its name for the ecliptic chart is
+    // STERNBLATT_NAME above).
+    std::int16_t STERN_NR = 0;           // star of the list shown, 0 for typed coordinates
 };
 
 extern Zustand ZUSTAND;
