@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -38,6 +39,18 @@ zvtest::Result sitzung(const Zeilen& script, const Zeilen& args = {}) {
     s.script = script;
     s.args = args;
     return zvtest::run(s);
+}
+
+// Texts the snapshot shows, each at its column and row.
+struct Text {
+    int spalte, zeile;
+    std::string text;  // UTF-8
+};
+void zeigt(const zvtest::Snapshot& s, const std::vector<Text>& texte) {
+    for (const Text& t : texte) {
+        const int n = static_cast<int>(cp437::from_utf8(t.text).size());
+        EXPECT_EQ(s.at(t.spalte, t.zeile, n), t.text) << t.spalte << ", " << t.zeile;
+    }
 }
 
 int piepser(const zvtest::Result& r) {
@@ -104,23 +117,23 @@ TEST(SternListe, BothPages) {
     const zvtest::Snapshot& s2 = r.snap("seite2");
     zvtest::expect_reference_text(s1, "sheets", "stern_liste_1");
     zvtest::expect_reference_text(s2, "sheets", "stern_liste_2");
-    EXPECT_EQ(s1.at(3, 8, 34), "01 .. Acrux          K. d. Suedens");
-    EXPECT_EQ(s1.at(3, 22, 34), "15 .. Canopus        α Schiffskiel");
-    EXPECT_EQ(s1.at(43, 8, 34), "16 .. Capella        α Fuhrmann   ");
-    EXPECT_EQ(s1.at(43, 17, 34), "25 .. Hamal          α Widder     ");
-    EXPECT_EQ(s1.at(43, 19, 31), "\"0\"  =>   Eigene Eingaben      ");
-    EXPECT_EQ(s1.at(43, 20, 31), "99   =>   Weitere Auswahl      ");
-    EXPECT_EQ(s1.at(43, 22, 20), "Bitte wählen Sie !  ");
-    EXPECT_EQ(s1.at(63, 22, 10), "  [   ]   ");
+    zeigt(s1, {{3, 8, "01 .. Acrux          K. d. Suedens"},
+               {3, 22, "15 .. Canopus        α Schiffskiel"},
+               {43, 8, "16 .. Capella        α Fuhrmann   "},
+               {43, 17, "25 .. Hamal          α Widder     "},
+               {43, 19, "\"0\"  =>   Eigene Eingaben      "},
+               {43, 20, "99   =>   Weitere Auswahl      "},
+               {43, 22, "Bitte wählen Sie !  "},
+               {63, 22, "  [   ]   "}});
     EXPECT_EQ(s1.attribute(3, 8), 0x1E);     // yellow on blue
     EXPECT_EQ(s1.attribute(65, 22), 0x9C);   // the box blinks light red
-    EXPECT_EQ(s2.at(3, 8, 34), "26 .. Kochab         ß Kl. Wagen  ");
-    EXPECT_EQ(s2.at(3, 13, 34), "31 .. Nunki          σ Schuetze   ");
-    EXPECT_EQ(s2.at(3, 22, 34), "40 .. Schedir        α Cassiopeia ");
-    EXPECT_EQ(s2.at(43, 17, 34), "50 .. Zuben Elgenub  α Waage      ");
-    EXPECT_EQ(s2.at(43, 19, 28), "\"0\" => eigene Daten eingeben");
-    EXPECT_EQ(s2.at(43, 21, 20), "Bitte wählen Sie !  ");
-    EXPECT_EQ(s2.at(63, 21, 10), "  [   ]   ");
+    zeigt(s2, {{3, 8, "26 .. Kochab         ß Kl. Wagen  "},
+               {3, 13, "31 .. Nunki          σ Schuetze   "},
+               {3, 22, "40 .. Schedir        α Cassiopeia "},
+               {43, 17, "50 .. Zuben Elgenub  α Waage      "},
+               {43, 19, "\"0\" => eigene Daten eingeben"},
+               {43, 21, "Bitte wählen Sie !  "},
+               {63, 21, "  [   ]   "}});
 }
 
 TEST(SternListe, NumbersAcceptedOnEachPage) {
@@ -153,14 +166,14 @@ TEST(SternListe, ZeroOpensTheCoordinateBoxOnEachPage) {
         const zvtest::Snapshot& s = r.snap("kasten");
         std::string oben = "╔";
         for (int i = 0; i < 38; ++i) oben += "═";
-        EXPECT_EQ(s.at(7, 9, 40), oben + "╗");
-        EXPECT_EQ(s.at(7, 10, 40), "║    Astronomische Koordinaten :       ║");
-        EXPECT_EQ(s.at(7, 11, 40), "║    (Äquinoktium 2000)                ║");
-        EXPECT_EQ(s.at(7, 17, 40), "║" + std::string(38, ' ') + "║");
-        EXPECT_EQ(s.at(7, 18, 1), "╚");
-        EXPECT_EQ(s.at(46, 18, 1), "╝");
-        EXPECT_EQ(s.at(12, 13, 30), "Rektaszension      [      ]   ");
-        EXPECT_EQ(s.at(12, 15, 11), "           ");
+        zeigt(s, {{7, 9, oben + "╗"},
+                  {7, 10, "║    Astronomische Koordinaten :       ║"},
+                  {7, 11, "║    (Äquinoktium 2000)                ║"},
+                  {7, 17, "║" + std::string(38, ' ') + "║"},
+                  {7, 18, "╚"},
+                  {46, 18, "╝"},
+                  {12, 13, "Rektaszension      [      ]   "},
+                  {12, 15, "           "}});
         EXPECT_EQ(s.attribute(7, 10), 0x71);    // blue on white (shown light grey)
         EXPECT_EQ(s.attribute(31, 13), 0xFC);   // the box blinks light red
     }
@@ -193,40 +206,38 @@ TEST(SternListe, ClickOnARowChoosesThatStar) {
     }
 }
 
-TEST(Sternblatt, SiriusIn2000And1900) {
-    const zvtest::Result r2000 = sitzung(mit(zur_liste(), {"text 99", "key RETURN", "text 42", "key RETURN", "snap blatt"}));
-    const zvtest::Snapshot& s = r2000.snap("blatt");
+TEST(SternblattSitzung, SiriusIn2000And1900) {
+    const Zeilen sirius = {"text 99", "key RETURN", "text 42", "key RETURN", "snap blatt"};
+    const zvtest::Snapshot s = sitzung(mit(zur_liste(), sirius)).snap("blatt");
     zvtest::expect_reference_text(s, "sheets", "sirius_2000");
-    EXPECT_EQ(s.at(4, 2, 28), "    S I R I U S             ");
-    EXPECT_EQ(s.at(32, 2, 44), " K O O R D I N A T E N   U N D   D A T E N  ");
-    EXPECT_EQ(s.at(40, 13, 33), " Rektaszension     6 H 43.00 Min ");
-    EXPECT_EQ(s.at(40, 14, 33), " Deklination     -16 ° 39.00 Min ");
-    EXPECT_EQ(s.at(40, 16, 15), "  Sternbild  = ");
-    EXPECT_EQ(s.at(40, 17, 33), "    α   G R .   H U N D          ");
+    zeigt(s, {{4, 2, "    S I R I U S             "},
+              {32, 2, " K O O R D I N A T E N   U N D   D A T E N  "},
+              {40, 13, " Rektaszension     6 H 43.00 Min "},
+              {40, 14, " Deklination     -16 ° 39.00 Min "},
+              {40, 16, "  Sternbild  = "},
+              {40, 17, "    α   G R .   H U N D          "}});
     EXPECT_EQ(s.text().find("Praezession"), std::string::npos);
-    EXPECT_EQ(s.attribute(4, 2), 0x70);
-    EXPECT_EQ(s.attribute(31, 2), 0x70);
+    // Headings black on white up to the title, the title white, the data
+    // yellow on blue.
+    const std::pair<int, int> schwarz_auf_weiss[] = {{4, 2}, {31, 2}, {40, 13}, {40, 17}};
+    for (const auto& [spalte, zeile] : schwarz_auf_weiss) EXPECT_EQ(s.attribute(spalte, zeile), 0x70);
     EXPECT_EQ(s.attribute(32, 2), 0x1F);
-    EXPECT_EQ(s.attribute(40, 13), 0x70);
-    EXPECT_EQ(s.attribute(40, 17), 0x70);
     EXPECT_EQ(s.attribute(4, 16), 0x1E);
 
-    const zvtest::Result r1900 =
-        sitzung(mit(zur_liste("1900"), {"text 99", "key RETURN", "text 42", "key RETURN", "snap blatt"}));
-    const zvtest::Snapshot& t = r1900.snap("blatt");
+    const zvtest::Snapshot t = sitzung(mit(zur_liste("1900"), sirius)).snap("blatt");
     zvtest::expect_reference_text(t, "sheets", "sirius_1900");
-    EXPECT_EQ(t.at(40, 13, 33), " Rektaszension     6 H 39.00 Min ");
-    EXPECT_EQ(t.at(40, 14, 33), " Deklination     -16 ° 33.10 Min ");
-    EXPECT_EQ(t.at(40, 19, 32), "Die Praezession im Vergleich zum");
-    EXPECT_EQ(t.at(40, 20, 37), "Äquinoktium 2000 wurde berücksichtigt");
-    EXPECT_EQ(t.at(40, 22, 36), "2000  = Rektaszension =   6 H  43.00");
-    EXPECT_EQ(t.at(40, 23, 36), "        Deklination   = -16 °  39.00");
+    zeigt(t, {{40, 13, " Rektaszension     6 H 39.00 Min "},
+              {40, 14, " Deklination     -16 ° 33.10 Min "},
+              {40, 19, "Die Praezession im Vergleich zum"},
+              {40, 20, "Äquinoktium 2000 wurde berücksichtigt"},
+              {40, 22, "2000  = Rektaszension =   6 H  43.00"},
+              {40, 23, "        Deklination   = -16 °  39.00"}});
     EXPECT_EQ(t.attribute(40, 22), 0x1E);
 }
 
 // A star south of -38 degrees never rises at 52 degrees north; one north
 // of +38 degrees never sets. Rise and set print as 0.00.
-TEST(Sternblatt, NeverRisingAndCircumpolarAtTheDefaultSite) {
+TEST(SternblattSitzung, NeverRisingAndCircumpolarAtTheDefaultSite) {
     struct Fall {
         Zeilen tasten;
         const char* ueber_horizont;
@@ -324,7 +335,7 @@ TEST(SternListe, BadInputInTheListBox) {
 
 // J on "Zeigen ...?" returns to the menu like N while the ecliptic chart is
 // not part of the program; the star's position of date stays for it.
-TEST(Sternblatt, ZeigenReturnsToTheMenu) {
+TEST(SternblattSitzung, ZeigenReturnsToTheMenu) {
     for (const char* antwort : {"key j", "key n", "key ESC"}) {
         const zvtest::Result r = sitzung(mit(zur_liste(), {"text 4", "key RETURN", antwort, "snap menue"}));
         EXPECT_EQ(r.snap("menue").at(6, 19, 26), "Ausgewählte Sterne   =   A") << antwort;

@@ -71,15 +71,15 @@ void KOORDINATEN_EINGABE() {
     Zustand& z = ZUSTAND;
     z.TEXTFARBE = static_cast<std::uint8_t>(z.HINTERGRUND);
     BLATT_FARBE(z.TEXTFARBE, 15);
-    TEXT_AN(7, 9, "╔"_cp);
-    con::write(UNISTR(38, '\xCD') + std::string("╗"_cp));
+    auto rahmen = [](int zeile, std::string_view links, char mitte, std::string_view rechts) {
+        TEXT_AN(7, zeile, links);
+        con::write(UNISTR(38, mitte));
+        con::write(rechts);
+    };
+    rahmen(9, "╔"_cp, '\xCD', "╗"_cp);
     TEXT_AN(7, 10, "║    Astronomische Koordinaten :       ║"_cp);
-    for (int zeile = 11; zeile <= 17; ++zeile) {
-        TEXT_AN(7, zeile, "║"_cp);
-        con::write(UNISTR(38, ' ') + std::string("║"_cp));
-    }
-    TEXT_AN(7, 18, "╚"_cp);
-    con::write(UNISTR(38, '\xCD') + std::string("╝"_cp));
+    for (int zeile = 11; zeile <= 17; ++zeile) rahmen(zeile, "║"_cp, ' ', "║"_cp);
+    rahmen(18, "╚"_cp, '\xCD', "╝"_cp);
     TEXT_AN(12, 11, "(Äquinoktium 2000) "_cp);
     z.OBJEKT_NR = kStern;
 
