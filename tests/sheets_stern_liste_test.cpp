@@ -2,6 +2,7 @@
 // coordinates and the star sheet, through scripted sessions of zv.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,12 +334,28 @@ TEST(SternListe, BadInputInTheListBox) {
     }
 }
 
-// J on "Zeigen ...?" returns to the menu like N while the ecliptic chart is
-// not part of the program; the star's position of date stays for it.
-TEST(SternblattSitzung, ZeigenReturnsToTheMenu) {
-    for (const char* antwort : {"key j", "key n", "key ESC"}) {
-        const zvtest::Result r = sitzung(mit(zur_liste(), {"text 4", "key RETURN", antwort, "snap menue"}));
-        EXPECT_EQ(r.snap("menue").at(6, 19, 26), "Ausgewählte Sterne   =   A") << antwort;
+// J on "Zeigen ...?" shows the ecliptic chart with the star ringed in
+// yellow at its place of date (x from the right ascension, y from the
+// declination); a key returns to the menu, as N and ESC do at once.
+TEST(SternblattSitzung, ZeigenMarksTheStarOnTheEclipticChart) {
+    const Zeilen sirius = {"text 99", "key RETURN", "text 42", "key RETURN"};
+    const zvtest::Result r = sitzung(mit(mit(zur_liste(), sirius), {"key j", "snap karte", "key x", "snap menue"}));
+    const zvtest::Snapshot& k = r.snap("karte");
+    const double alpha = 6 + 43.0 / 60, delta = -(16 + 39.0 / 60);
+    const int x = static_cast<int>(std::lrint(639.0 / 720 * (720 - 24 * (alpha + 2))));
+    const int y = static_cast<int>(std::lrint(160 - 2 * delta));
+    auto gelb = [&](int mx, int my) {
+        int n = 0;
+        for (int yy = my - 5; yy <= my + 5; ++yy)
+            for (int xx = mx - 5; xx <= mx + 5; ++xx) n += k.pixel(xx, yy) == 0xFFFF55;
+        return n;
+    };
+    EXPECT_GE(gelb(x, y), 12);
+    EXPECT_EQ(gelb(x - 21, y), 0);  // one hour east of it
+    EXPECT_EQ(r.snap("menue").at(6, 19, 26), "Ausgewählte Sterne   =   A");
+    for (const char* antwort : {"key n", "key ESC"}) {
+        const zvtest::Result m = sitzung(mit(zur_liste(), {"text 4", "key RETURN", antwort, "snap menue"}));
+        EXPECT_EQ(m.snap("menue").at(6, 19, 26), "Ausgewählte Sterne   =   A") << antwort;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/zeitpunkt.h"
 #include "input/eingabe.h"
 #include "input/listen_seite.h"
 #include "input/orts_auswahl.h"
@@ -56,6 +57,9 @@ real koordinate_fragen(int zeile, std::string_view text, real von, real bis) {
 }  // namespace
 
 void STERN_LISTE() {
+    // Body 11 and the converted object serve the sheet only; the menu gets
+    // its own positions back.
+    const ZeitpunktSicherung menue;
     LISTEN_RAHMEN();
     LISTEN_ZEILEN(1, 25, 15, 3, zeilen_text);
     int n = LISTEN_SEITE_1_FRAGE(43, "");

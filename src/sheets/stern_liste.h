@@ -3,7 +3,8 @@
 #pragma once
 
 // Shows the list and then the sheet of the chosen star; ends when the
-// sheet has been answered.
+// sheet has been answered, with the moment and the positions of ZUSTAND as
+// they were (STERNBLATT_NAME and STERN_NR keep the star).
 void STERN_LISTE();
 
 // The box for a typed J2000.0 position: right ascension 0..24 (packed
