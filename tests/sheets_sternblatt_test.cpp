@@ -83,8 +83,10 @@ Erwartet schritte(double alpha, double delta) {
     const double x = -std::tan(phi * kGrad) * std::tan(delta * kGrad);
     const bool kreuzt_nicht = std::fabs(x) >= 1;
     const double h = kreuzt_nicht ? (x > 0 ? 0 : 12) : std::acos(x) * 12 / kPi;
+    // Zone time of local sidereal time s: the sidereal interval since 0 h UT
+    // within one sidereal day, in mean solar hours, plus the zone.
     auto zonenzeit = [&](double s) {
-        double t = 0.997269566 * (lambda / 15 + s - theta0) + zone;
+        double t = 0.997269566 * in_24(lambda / 15 + s - theta0) + zone;
         if (t > 24) t -= 24;
         if (t < 0) t += 24;
         return t;
