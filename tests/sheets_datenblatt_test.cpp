@@ -1,15 +1,13 @@
 // The data sheets of the Sun, the planets and the Moon.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "sheets/blatt_text.h"
 #include "sheets/sperrschrift.h"
+#include "support/reference_text.h"
 #include "support/session.h"
 
 namespace {
@@ -49,20 +47,8 @@ zvtest::Result blatt(Zeilen script, const std::string& taste, const Zeilen& antw
     return zvtest::run(s);
 }
 
-// The whole text screen against a checked copy in tests/data/sheets; a
-// missing copy is written and the test fails until someone has looked at it.
 void wie_vorlage(const zvtest::Snapshot& snap, const std::string& name) {
-    const std::filesystem::path pfad = std::filesystem::path(ZV_SOURCE_DIR) / "tests/data/sheets" / (name + ".txt");
-    if (!std::filesystem::exists(pfad)) {
-        std::filesystem::create_directories(pfad.parent_path());
-        std::ofstream(pfad) << snap.text() << "\n";
-        ADD_FAILURE() << "new reference " << pfad << " written; check it";
-        return;
-    }
-    std::ifstream in(pfad);
-    std::stringstream vorlage;
-    vorlage << in.rdbuf();
-    EXPECT_EQ(snap.text() + "\n", vorlage.str()) << name;
+    zvtest::expect_reference_text(snap, "sheets", name);
 }
 
 // Back in the main menu: it took key 1.

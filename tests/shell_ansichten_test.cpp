@@ -31,6 +31,7 @@ const std::map<unsigned char, std::vector<std::string>> kVerlassen = {
     {'E', {"key 5", "key ESC"}},
     {'K', {"key V", "key R", "key ESC"}},
     {'M', {"key N"}},
+    {'A', {"text 4", "key RETURN", "key N"}},
     {'1', {"key N"}}, {'2', {"key N"}}, {'3', {"key N"}}, {'4', {"key N"}}, {'5', {"key N"}},
     {'6', {"key N"}}, {'7', {"key N"}}, {'8', {"key N"}}, {'9', {"key N"}},
 };

@@ -12,7 +12,8 @@
 #include "platform/real.h"
 
 // An integer into ZUSTAND.INTEGER_ZAHL. With ZUSTAND.LISTEN_MODUS and a
-// mouse, a click on a site-list row answers it; LISTEN_MODUS is false after.
+// mouse, a click on a row of the site or star list answers it;
+// LISTEN_MODUS is false after.
 void GANZZAHL_EINGABE();
 // A real into ZUSTAND.REAL_ZAHL; a comma is taken as the point, and 0 is
 // stored as 0.000001.

@@ -1,6 +1,7 @@
 #include "input/orts_auswahl.h"
 
 #include "input/eingabe.h"
+#include "input/listen_seite.h"
 #include "input/maus.h"
 #include "input/ort_fragen.h"
 #include "platform/console.h"
@@ -20,19 +21,6 @@ std::string zeilen_text(int n) {
     return nummer + o.name + "  " + o.breite + "   " + o.laenge;
 }
 
-// Rows von..bis, the first ones in the left column from row 8 down to
-// row 22, the rest in the right column from row 8.
-void zeilen_schreiben(int von, int bis, int links) {
-    for (int n = von; n <= bis; ++n) {
-        const int i = n - von;
-        if (i < links)
-            con::gotoxy(4, 8 + i);
-        else
-            con::gotoxy(43, 8 + i - links);
-        con::write(zeilen_text(n));
-    }
-}
-
 void fusszeile_und_koepfe() {
     con::textcolor(7);
     TEXT_AN(2, 25, "Bei Auswahl aus der Liste alle Angaben in ");
@@ -43,23 +31,6 @@ void fusszeile_und_koepfe() {
     con::write("( nicht Sommerzeit o.ä.)"_cp);
     TEXT_AN(4, 7, "Nr   Ort          Breite     Länge"_cp);
     TEXT_AN(43, 7, "Nr   Ort          Breite    Länge"_cp);
-}
-
-// The number box of a page, asked until the number is allowed.
-int nummer_fragen(int spalte, int zeile, const char* vorgabe, const char* kontext, bool (*erlaubt)(int)) {
-    Zustand& z = ZUSTAND;
-    int n = 0;
-    do {
-        con::gotoxy(spalte, zeile);
-        z.UEBERGABE_ZAHL_STRING = vorgabe;
-        z.EINGABE_KASTEN = "  [   ]   ";
-        z.BILDSCHIRM_KONTEXT = kontext;
-        z.LISTEN_MODUS = true;
-        GANZZAHL_EINGABE();
-        z.BILDSCHIRM_KONTEXT = " ";
-        n = z.INTEGER_ZAHL;
-    } while (!erlaubt(n));
-    return n;
 }
 
 // A text of the list as a number; leading blanks and a "+" are allowed.
@@ -89,10 +60,8 @@ void seite_2() {
     fusszeile_und_koepfe();
     ZUSTAND.TEXTFARBE = 14;
     con::textcolor(14);
-    zeilen_schreiben(26, 48, 15);
-    TEXT_AN(43, 19, "\"0\" => eigene Daten eingeben");
-    TEXT_AN(43, 21, "Bitte wählen Sie !          "_cp);
-    nummer_nehmen(nummer_fragen(66, 21, "10", "Stdt2", [](int n) { return n >= 0 && n <= 48; }));
+    LISTEN_ZEILEN(26, 48, 15, 4, zeilen_text);
+    nummer_nehmen(LISTEN_SEITE_2_FRAGE("10", 48));
 }
 
 // A row of the own-coordinates box. The shadow falls one row down and two
@@ -149,11 +118,8 @@ void ORTS_AUSWAHL() {
     LISTEN_RAHMEN();
     fusszeile_und_koepfe();
     con::textcolor(14);
-    zeilen_schreiben(1, 25, 15);
-    TEXT_AN(46, 19, "\"0\"  =>   Eigene Eingaben      ");
-    TEXT_AN(46, 20, "99   =>   Weitere Auswahl      ");
-    TEXT_AN(46, 22, "Bitte wählen Sie !          "_cp);
-    const int n = nummer_fragen(69, 22, "1", "Stdt1", [](int n) { return (n >= 0 && n <= 25) || n == 99; });
+    LISTEN_ZEILEN(1, 25, 15, 4, zeilen_text);
+    const int n = LISTEN_SEITE_1_FRAGE(46, "1");
     if (n == 99)
         seite_2();
     else

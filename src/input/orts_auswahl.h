@@ -22,9 +22,10 @@ void ORTS_AUSWAHL();
 void ORTS_EINGABE();
 // Clears the screen and draws the frame of the two-column list screens.
 void LISTEN_RAHMEN();
-// The site-list click reader for the contexts "Stdt1" and "Stdt2": leaves
-// the clicked row's number, 0 or 99 in ZUSTAND.INTEGER_ZAHL, or returns
-// with INTEGER_ZAHL unchanged when a key waits (the key stays).
+// The click reader of the list pages (site list and star list) for the
+// contexts "Stdt1" and "Stdt2": leaves the clicked row's number, 0 or 99
+// in ZUSTAND.INTEGER_ZAHL, or returns with INTEGER_ZAHL unchanged when a
+// key waits (the key stays).
 void ORTSLISTE_KLICK();
 // The number a click on text cell (spalte, zeile) stands for in the list
 // context, or -1 outside every row.

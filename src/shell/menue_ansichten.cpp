@@ -5,6 +5,7 @@
 #include "sheets/datenblatt_mond.h"
 #include "sheets/datenblatt_planet.h"
 #include "sheets/jupitermonde_bild.h"
+#include "sheets/stern_liste.h"
 #include "tables/tabellen_ansicht.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
@@ -21,5 +22,6 @@ const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'8', 8, DATENBLATT_PLANET},
     {'9', 9, DATENBLATT_PLANET},
     {'M', 10, DATENBLATT_MOND},
+    {'A', 11, STERN_LISTE},
     {'E', 13, EKLIPTIK_GRAFIK},
 };

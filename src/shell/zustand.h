@@ -152,6 +152,10 @@ struct Zustand {
     // Ephemeris charts: the body of the visibility and culmination-height
     // charts (1 Sun .. 9 Pluto, 10 Moon), kept from one call to the next.
     std::int16_t TABELLEN_KOERPER = 1;
+
+    // Star list and star sheet (its name for the ecliptic chart is
+    // STERNBLATT_NAME above).
+    std::int16_t STERN_NR = 0;           // star of the list shown, 0 for typed coordinates
 };
 
 extern Zustand ZUSTAND;
