@@ -11,12 +11,6 @@ namespace {
 // Zenith distance of the geometric horizon, as the program holds it.
 constexpr real kHorizont = 1.570796325L;
 
-real in_den_tag(real t) {
-    if (t > 24) t -= 24;
-    if (t < 0) t += 24;
-    return t;
-}
-
 // Hour and minute of a time, the minute rounded, 60 carrying into the hour.
 void stunde_minute(real t, int& stunde, int& minute) {
     stunde = trunc32(t);
@@ -57,29 +51,36 @@ real AUFGANG_AZIMUT(real phi, real delta) {
     return azimut / GRAD_ZU_RAD;
 }
 
+real sternzeit_null(real jd) {
+    const real t0 = (jd - 2415020) / 36525;
+    const real theta0 = 24 * frac((6.64607L + 2400.051262L * t0 + 2.581e-05L * t0 * t0) / 24);
+    return theta0 < 0 ? theta0 + 24 : theta0;
+}
+
+real in_den_tag(real t) {
+    if (t > 24) t -= 24;
+    if (t < 0) t += 24;
+    return t;
+}
+
+real zonenzeit_bei_sternzeit(real s, real theta0, real laenge_grad, real zone) {
+    real intervall = 24 * frac((laenge_grad / 15 + s - theta0) / 24);  // sidereal hours
+    if (intervall < 0) intervall += 24;
+    return in_den_tag(0.997269566L * intervall + zone);
+}
+
 AufgangDaten AUFGANG_UNTERGANG() {
     const Zustand& z = ZUSTAND;
     const int k = z.OBJEKT_NR;
     const real alpha = z.REKTASZENSION[k], delta = z.DEKLINATION[k];
     const real phi = ORTS_BREITE_GRAD(), lambda = ORTS_LAENGE_GRAD();
 
-    // Greenwich sidereal time at 0 h UT, brought into 0..24.
-    const real j0 = z.JUL_DATUM - z.WELTZEIT / 24;
-    const real t0 = (j0 - 2415020) / 36525;
-    real theta0 = 6.64607L + 2400.051262L * t0 + 2.581e-05L * t0 * t0;
-    theta0 = 24 * frac(theta0 / 24);
-    if (theta0 < 0) theta0 += 24;
+    // Greenwich sidereal time at 0 h UT.
+    const real theta0 = sternzeit_null(z.JUL_DATUM - z.WELTZEIT / 24);
 
     const Halbbogen hb = STUNDENWINKEL_HORIZONT(phi, delta);
     const real h = hb.stunden;
-    // Zone time of the moment with local sidereal time s on the UT date: the
-    // sidereal interval from 0 h UT, brought into one sidereal day before it
-    // is turned into mean solar hours, plus the zone difference.
-    auto zonenzeit = [&](real s) {
-        real intervall = 24 * frac((lambda / 15 + s - theta0) / 24);  // sidereal hours
-        if (intervall < 0) intervall += 24;
-        return in_den_tag(0.997269566L * intervall + z.ZONEN_DIFFERENZ);
-    };
+    auto zonenzeit = [&](real s) { return zonenzeit_bei_sternzeit(s, theta0, lambda, z.ZONEN_DIFFERENZ); };
 
     real s_unter = alpha + h;
     if (s_unter > 24) s_unter -= 24;

@@ -30,6 +30,22 @@ Halbbogen STUNDENWINKEL_HORIZONT(real phi, real delta);
 // declination delta (degrees); the set azimuth is 360 less.
 real AUFGANG_AZIMUT(real phi, real delta);
 
+// Greenwich sidereal time (hours, brought into 0..24; before 1899 the series
+// is negative) of the series 6.64607 + 2400.051262 T + 2.581e-5 T^2 at the
+// Julian date jd (days).
+real sternzeit_null(real jd);
+
+// A time (hours) corrected once each way into 0..24.
+real in_den_tag(real t);
+
+// Zone time (hours 0..24) of the moment when the local sidereal time is s
+// (hours), on the day whose Greenwich sidereal time at 0 h UT is theta0, at
+// longitude laenge_grad (degrees, west positive) and zone difference zone
+// (hours): the sidereal interval since 0 h UT is brought into one sidereal
+// day before it becomes mean solar hours, so no whole day of 24 solar hours
+// is added or taken off after the conversion.
+real zonenzeit_bei_sternzeit(real s, real theta0, real laenge_grad, real zone);
+
 // Body OBJEKT_NR from REKTASZENSION/DEKLINATION (decimal), JUL_DATUM,
 // WELTZEIT, ZONEN_DIFFERENZ and the site.
 AufgangDaten AUFGANG_UNTERGANG();

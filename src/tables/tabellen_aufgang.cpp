@@ -7,16 +7,6 @@
 
 namespace {
 
-// Sidereal hours to solar hours.
-constexpr real kSonnenTag = 0.997269566L;
-
-// One correction each way into 0..24.
-real in_den_tag(real t) {
-    if (t > 24) t -= 24;
-    if (t < 0) t += 24;
-    return t;
-}
-
 // Hour and rounded minute of a time.
 struct StundeMinute {
     int stunde, minute;
@@ -25,26 +15,10 @@ StundeMinute stunde_minute(real t) { return {trunc32(int_r(t)), round_even(60 * 
 
 }  // namespace
 
-real sternzeit_null(real jd) {
-    const real t0 = (jd - 2415020) / 36525;
-    real theta0 = 6.64607L + 2400.051262L * t0 + 0.00002581L * t0 * t0;
-    theta0 = 24 * frac(theta0 / 24);
-    if (theta0 < 0) theta0 += 24;
-    return theta0;
-}
-
 // The same arc as the data sheets use.
 TabellenHalbbogen HALBBOGEN(real delta, real phi) {
     const Halbbogen h = STUNDENWINKEL_HORIZONT(phi, delta);
     return {h.stunden, h.zirkumpolar_oder_nie};
-}
-
-real zonenzeit_bei_sternzeit(real s, real theta0, real laenge_grad, real zone) {
-    // The sidereal interval since 0 h UT first into 0..24, so that no whole
-    // day of 24 solar hours is added or taken off after the conversion.
-    real intervall = s - theta0 + laenge_grad / 15;
-    intervall -= 24 * std::floor(intervall / 24);
-    return in_den_tag(kSonnenTag * intervall + zone);
 }
 
 AufUntergang AUF_UNTERGANG(int n) {
