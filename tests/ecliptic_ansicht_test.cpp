@@ -58,4 +58,88 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
     }
 }
 
+// Key E asks about the precession for a year before 1900 or after 2100
+// only; J adds the note under the chart in place of the zodiac signs.
+TEST(EkliptikAnsicht, PrecessionQuestionOutside1900To2100) {
+    struct Fall {
+        const char* jahr;
+        bool frage;
+        Zeilen antwort;
+        Zeilen args;
+        bool praezession;
+    } faelle[] = {
+        {"1850", true, {"key x", "wait 100", "key j"}, {"--no-mouse"}, true},
+        {"1899", true, {"key n"}, {"--no-mouse"}, false},
+        {"1900", false, {}, {"--no-mouse"}, false},
+        {"2100", false, {}, {"--no-mouse"}, false},
+        {"2101", true, {"click 38 15"}, {}, true},  // "J" clicked
+    };
+    const std::string hinweis = "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.jahr);
+        const zvtest::Result r = ekliptik({"key ESC", "wait 500"}, kBerlin, f.jahr, f.antwort, f.args);
+        const std::string frage = r.snap("frage").text();
+        EXPECT_EQ(frage.find("Praezession berücksichtigen ?") != std::string::npos, f.frage);
+        EXPECT_EQ(frage.find("Abbildung der Sternbilder") != std::string::npos, !f.frage);
+        if (f.frage) {
+            EXPECT_EQ(r.snap("frage").at(38, 15, 6), "J / N ");
+        }
+        const zvtest::Snapshot& karte = r.snap("karte");
+        EXPECT_EQ(text_passt(karte, 310, 311, hinweis, kGrau), f.praezession);
+        EXPECT_EQ(text_passt(karte, 75, 311, "PSC", kGrau), !f.praezession);
+    }
+    // The wrong key beeped once.
+    const zvtest::Result r = ekliptik({"key ESC", "wait 500"}, kBerlin, "1850", {"key x", "wait 100", "key j"});
+    EXPECT_NE(r.tones.find(" 440"), std::string::npos);
+}
+
+// The horizon legend: the site under the chart and the line of the
+// declination that never rises, for 52.5 N (row 236), 40 S (row 60) and
+// the equator (no line); in region 1 the scale 1.7 moves it to row 288.
+TEST(EkliptikAnsicht, HorizonLegendByLatitude) {
+    struct Fall {
+        const char* breite;
+        const char* text;
+        int y0, y1;  // rows of the line in regions 0 and 1, 0 for none
+    } faelle[] = {
+        {"52.30", "  52.30 N  13.25 E", 236, 288},
+        {"-40", "  40.00 S  13.25 E", 60, 0},
+        {"0", "   0.00 N  13.25 E", 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.breite);
+        const zvtest::Result r = ekliptik({"key 1", "wait 300", "snap r1", "key ESC", "wait 500"}, eigener_ort(f.breite, "-13.25"));
+        for (const auto& [name, y] : {std::pair<std::string, int>{"karte", f.y0}, {"r1", f.y1}}) {
+            const zvtest::Snapshot& s = r.snap(name);
+            EXPECT_TRUE(text_passt(s, 559, 342, f.text)) << name;
+            if (y == 0) {
+                // No grey row above the zodiac signs (the 0 h line is one column).
+                for (int zeile = 21; zeile < 300; ++zeile) EXPECT_LT(zaehlen(s, 150, zeile, 639, zeile, kGrau), 60) << name << zeile;
+                continue;
+            }
+            EXPECT_GT(zaehlen(s, 150, y, 639, y, kGrau), 150) << name;
+            EXPECT_TRUE(text_passt(s, 100, y, "Horizont -> ", kGrau)) << name;
+        }
+    }
+}
+
+// "m" or "M" as the first or second argument makes every planet mark
+// white: Mars's cross, under its white disc, then goes dark.
+TEST(EkliptikAnsicht, WhiteMarksByArgument) {
+    berlin_2000();
+    const Punkt mars = projiziert(ZUSTAND.REKTASZENSION[4], ZUSTAND.DEKLINATION[4], 1, 1, 1);
+    struct Fall {
+        Zeilen args;
+        bool weiss;
+    } faelle[] = {{{}, false}, {{"m"}, true}, {{"x", "M"}, true}, {{"x", "y", "m"}, false}};
+    for (const Fall& f : faelle) {
+        Zeilen args = {"--no-mouse"};
+        args.insert(args.end(), f.args.begin(), f.args.end());
+        const zvtest::Result r = ekliptik({"key ESC", "wait 500"}, kBerlin, "", {}, args);
+        const zvtest::Snapshot& s = r.snap("karte");
+        EXPECT_EQ(s.pixel(mars.x + 1, mars.y), f.weiss ? 0x0000AAu : kCyan) << f.args.size();
+        EXPECT_EQ(s.pixel(mars.x + 3, mars.y), kWeiss);
+    }
+}
+
 }  // namespace

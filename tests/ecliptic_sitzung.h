@@ -1,6 +1,7 @@
 // Scripted sessions of the ecliptic chart and what the tests read from
 // their pictures, shared by the tests of the view and of the animation.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,9 +53,10 @@ inline zvtest::Result ekliptik(const Zeilen& danach, const Zeilen& ort = kBerlin
     return zvtest::run(s);
 }
 
-// Pixels of text drawn at (x, y) centred in the default font in colour 15,
-// here, that differ from the snapshot's white pixels.
-inline int text_abweichungen(const zvtest::Snapshot& s, int x, int y, const std::string& text) {
+// Pixels of text drawn at (x, y) centred in the default font, here, that
+// differ from the snapshot's pixels of the colour farbe.
+inline int text_abweichungen(const zvtest::Snapshot& s, int x, int y, const std::string& text,
+                             std::uint32_t farbe = kWeiss) {
     int driver = gr::DETECT, mode = 0;
     gr::initgraph(driver, mode, "");
     gr::setgraphmode(gr::VGAMED);
@@ -65,8 +67,27 @@ inline int text_abweichungen(const zvtest::Snapshot& s, int x, int y, const std:
     int falsch = 0;
     for (int py = y - 4; py <= y + 3; ++py)
         for (int px = x - breite / 2; px <= x + breite / 2; ++px)
-            falsch += (pc::display().pages[0][py][px] == 15) != (s.pixel(px, py) == kWeiss);
+            falsch += (pc::display().pages[0][py][px] == 15) != (s.pixel(px, py) == farbe);
     return falsch;
+}
+
+// The text drawn here (as above) stands in the snapshot, over the chart:
+// within the box of its lit pixels at most one in eight differs (a star or
+// a line may cross it).
+inline bool text_passt(const zvtest::Snapshot& s, int x, int y, const std::string& text, std::uint32_t farbe = kWeiss) {
+    text_abweichungen(s, x, y, text, farbe);  // draws the text here
+    const auto& seite = pc::display().pages[0];
+    int x1 = 640, x2 = -1, y1 = 350, y2 = -1, lit = 0;
+    for (int py = y - 4; py <= y + 3; ++py)
+        for (int px = 0; px < 640; ++px)
+            if (seite[py][px] == 15) {
+                x1 = std::min(x1, px), x2 = std::max(x2, px), y1 = std::min(y1, py), y2 = std::max(y2, py);
+                ++lit;
+            }
+    int falsch = 0;
+    for (int py = y1; py <= y2; ++py)
+        for (int px = x1; px <= x2; ++px) falsch += (seite[py][px] == 15) != (s.pixel(px, py) == farbe);
+    return lit > 0 && falsch <= lit / 8;
 }
 
 inline int zaehlen(const zvtest::Snapshot& s, int x1, int y1, int x2, int y2, std::uint32_t farbe) {
