@@ -142,4 +142,18 @@ TEST(EkliptikAnsicht, WhiteMarksByArgument) {
     }
 }
 
+// With a mouse: a click on a region button gives what its key gives, a
+// click on "Animation" runs the animation (its legend replaces the box of
+// the site), "Menue" leaves.
+TEST(EkliptikAnsicht, ClicksOnTheButtons) {
+    const zvtest::Result r = ekliptik({"clickxy 136 340", "wait 300", "snap r3", "clickxy 500 8", "wait 500", "snap anim",
+                                       "key q", "wait 800", "snap zurueck", "clickxy 260 340", "wait 500", "snap menue"},
+                                      kBerlin, "", {}, {});
+    EXPECT_EQ(r.snap("r3").pixel(130, 338), 0x5555FFu);  // region 3's button filled
+    EXPECT_EQ(text_abweichungen(r.snap("r3"), 390 + 62, 31 + 8, "Maus aktiv !"), 0);
+    EXPECT_TRUE(text_passt(r.snap("anim"), 394, 342, "+  -  Warten  P  Quit"));
+    EXPECT_EQ(text_abweichungen(r.snap("zurueck"), 390 + 62, 31 + 8, "Maus aktiv !"), 0);
+    EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
+}
+
 }  // namespace
