@@ -156,4 +156,15 @@ TEST(EkliptikAnsicht, ClicksOnTheButtons) {
     EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
 }
 
+// F1 shows the help screen of the sky charts (two pages, a key each);
+// then the chart of the same region comes back.
+TEST(EkliptikAnsicht, HelpAndBackToTheRegion) {
+    const zvtest::Result r = ekliptik({"key 1", "wait 300", "key F1", "wait 300", "snap hilfe1", "key x", "wait 300",
+                                       "key x", "wait 300", "snap zurueck", "key ESC", "wait 500", "snap menue"});
+    EXPECT_NE(text_abweichungen(r.snap("hilfe1"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);  // not the chart
+    EXPECT_EQ(text_abweichungen(r.snap("zurueck"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);  // region 1's box
+    EXPECT_EQ(r.snap("zurueck").pixel(82, 338), 0x5555FFu);
+    EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
+}
+
 }  // namespace
