@@ -150,4 +150,12 @@ TEST(EkliptikAnimation, OtherKeysAreIgnoredAndEscEnds) {
     EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
 }
 
+// ESC while W waits ends the wait and, read at the next turn, the
+// animation.
+TEST(EkliptikAnimation, EscEndsTheWaitAndTheAnimation) {
+    const zvtest::Result r = animation({{"key w"}, {"wait 1000"}}, {"key ESC", "wait 800", "snap nach_q"});
+    EXPECT_EQ(gezeigtes_datum(r.snap("s1")), gezeigtes_datum(r.snap("s2")));
+    EXPECT_EQ(text_abweichungen(r.snap("nach_q"), 441 + 62, 281 + 8, "Cursor aktiv !"), 0);
+}
+
 }  // namespace
