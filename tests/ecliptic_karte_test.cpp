@@ -41,7 +41,8 @@ Punkt erwartet(real alpha, real delta, real r, int z, real s) {
             static_cast<int>(std::lrint(160 - 2 * s * delta))};
 }
 
-int pixel(int x, int y) { return pc::display().pages[0][y][x]; }
+// The colour index at (x, y) of page 0; -1 off the screen.
+int pixel(int x, int y) { return x < 0 || x > 639 || y < 0 || y > 349 ? -1 : pc::display().pages[0][y][x]; }
 
 // The star's projected place, and BILD_X/BILD_Y as the chart leaves them:
 // the place when x > 20 and y < 330 (x below 720, y above 0), else 0.
