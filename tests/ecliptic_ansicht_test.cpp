@@ -6,98 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "astro_moment.h"
-#include "hardcopy_sitzung.h"
-#include "astro/planeten.h"
-#include "astro/zeit.h"
-#include "platform/display.h"
-#include "platform/graph.h"
-#include "platform/number_text.h"
+#include "ecliptic_sitzung.h"
 #include "shell/zustand.h"
-#include "support/session.h"
 
 namespace {
 
-using Zeilen = std::vector<std::string>;
-
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
-constexpr std::uint32_t kGrau = 0xAAAAAA;   // colour 7
-constexpr std::uint32_t kCyan = 0x00AAAA;   // colour 3
-constexpr std::uint32_t kGruen = 0x00AA00;  // colour 2
-constexpr std::uint32_t kLila = 0xAA00AA;   // colour 5
-
-const Zeilen kBerlin = {"key RETURN", "text 9", "key RETURN"};
-
-Zeilen eigener_ort(const std::string& breite, const std::string& laenge) {
-    return {"key n", "text " + breite, "key RETURN", "text " + laenge, "key RETURN", "text 1", "key RETURN"};
-}
-
-// The input screen (the --clock moment or another year), the site, key E;
-// then `vorher` (the precession answer), S for the constellation figures,
-// and the given lines in the chart. The printer writes to drucker.prn.
-zvtest::Result ekliptik(const Zeilen& danach, const Zeilen& ort = kBerlin, const std::string& jahr = "",
-                        const Zeilen& vorher = {}, Zeilen args = {"--no-mouse"}, const std::string& monitor = "Color") {
-    zvtest::Session s;
-    s.default_config = false;
-    s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", monitor);
-    s.script = {"wait 2000"};
-    if (!jahr.empty()) s.script.push_back("text " + jahr);
-    s.script.insert(s.script.end(), {"key RETURN", "key RETURN", "key RETURN", "key RETURN"});
-    s.script.insert(s.script.end(), ort.begin(), ort.end());
-    s.script.insert(s.script.end(), {"key e", "wait 500", "snap frage"});
-    s.script.insert(s.script.end(), vorher.begin(), vorher.end());
-    s.script.insert(s.script.end(), {"key s", "wait 500", "snap karte"});
-    s.script.insert(s.script.end(), danach.begin(), danach.end());
-    args.push_back("--printer drucker.prn");
-    s.args = args;
-    return zvtest::run(s);
-}
-
-// Pixels of text drawn at (x, y) centred in the default font in colour 15,
-// here, that differ from the snapshot's white pixels.
-int text_abweichungen(const zvtest::Snapshot& s, int x, int y, const std::string& text) {
-    int driver = gr::DETECT, mode = 0;
-    gr::initgraph(driver, mode, "");
-    gr::setgraphmode(gr::VGAMED);
-    gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
-    gr::setcolor(15);
-    gr::outtextxy(x, y, text);
-    const int breite = gr::textwidth(text);
-    int falsch = 0;
-    for (int py = y - 4; py <= y + 3; ++py)
-        for (int px = x - breite / 2; px <= x + breite / 2; ++px)
-            falsch += (pc::display().pages[0][py][px] == 15) != (s.pixel(px, py) == kWeiss);
-    return falsch;
-}
-
-int zaehlen(const zvtest::Snapshot& s, int x1, int y1, int x2, int y2, std::uint32_t farbe) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += s.pixel(x, y) == farbe;
-    return n;
-}
-
-// The moment of the sessions at Berlin, with its positions.
-void berlin_2000() {
-    astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
-    POSITIONEN_BERECHNEN();
-}
-
-struct Punkt {
-    int x, y;
-};
-
-Punkt projiziert(real alpha, real delta, real r, int z, real s) {
-    const real k = 639.0L / 720;
-    return {static_cast<int>(std::lrint(k * (std::lrint(720 * r) - 24 * z * (alpha + 2)))),
-            static_cast<int>(std::lrint(160 - 2 * s * delta))};
-}
-
-// The date written by the animation, "dd. mm. yyyy" as the box shows it.
-std::string datum_text(real tagesnummer) {
-    const Kalenderdatum d = datum_aus_tagesnummer(tagesnummer);
-    return fmt_int(d.tag, 2) + "." + fmt_int(d.monat, 3) + "." + fmt_int(d.jahr, 5);
-}
+using namespace ekliptik_test;
 
 // Regions 1 to 5 and 0 by key: the current region's button is filled,
 // the date box stands where the region puts it ("Cursor aktiv !"), and the
@@ -142,6 +56,115 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
         }
         EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
     }
+}
+
+// Key E asks about the precession for a year before 1900 or after 2100
+// only; J adds the note under the chart in place of the zodiac signs.
+TEST(EkliptikAnsicht, PrecessionQuestionOutside1900To2100) {
+    struct Fall {
+        const char* jahr;
+        bool frage;
+        Zeilen antwort;
+        Zeilen args;
+        bool praezession;
+    } faelle[] = {
+        {"1850", true, {"key x", "wait 100", "key j"}, {"--no-mouse"}, true},
+        {"1899", true, {"key n"}, {"--no-mouse"}, false},
+        {"1900", false, {}, {"--no-mouse"}, false},
+        {"2100", false, {}, {"--no-mouse"}, false},
+        {"2101", true, {"click 38 15"}, {}, true},  // "J" clicked
+    };
+    const std::string hinweis = "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.jahr);
+        const zvtest::Result r = ekliptik({"key ESC", "wait 500"}, kBerlin, f.jahr, f.antwort, f.args);
+        const std::string frage = r.snap("frage").text();
+        EXPECT_EQ(frage.find("Praezession berücksichtigen ?") != std::string::npos, f.frage);
+        EXPECT_EQ(frage.find("Abbildung der Sternbilder") != std::string::npos, !f.frage);
+        if (f.frage) {
+            EXPECT_EQ(r.snap("frage").at(38, 15, 6), "J / N ");
+        }
+        const zvtest::Snapshot& karte = r.snap("karte");
+        EXPECT_EQ(text_passt(karte, 310, 311, hinweis, kGrau), f.praezession);
+        EXPECT_EQ(text_passt(karte, 75, 311, "PSC", kGrau), !f.praezession);
+    }
+    // The wrong key beeped once.
+    const zvtest::Result r = ekliptik({"key ESC", "wait 500"}, kBerlin, "1850", {"key x", "wait 100", "key j"});
+    EXPECT_NE(r.tones.find(" 440"), std::string::npos);
+}
+
+// The horizon legend: the site under the chart and the line of the
+// declination that never rises, for 52.5 N (row 236), 40 S (row 60) and
+// the equator (no line); in region 1 the scale 1.7 moves it to row 288.
+TEST(EkliptikAnsicht, HorizonLegendByLatitude) {
+    struct Fall {
+        const char* breite;
+        const char* text;
+        int y0, y1;  // rows of the line in regions 0 and 1, 0 for none
+    } faelle[] = {
+        {"52.30", "  52.30 N  13.25 E", 236, 288},
+        {"-40", "  40.00 S  13.25 E", 60, 0},
+        {"0", "   0.00 N  13.25 E", 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.breite);
+        const zvtest::Result r = ekliptik({"key 1", "wait 300", "snap r1", "key ESC", "wait 500"}, eigener_ort(f.breite, "-13.25"));
+        for (const auto& [name, y] : {std::pair<std::string, int>{"karte", f.y0}, {"r1", f.y1}}) {
+            const zvtest::Snapshot& s = r.snap(name);
+            EXPECT_TRUE(text_passt(s, 559, 342, f.text)) << name;
+            if (y == 0) {
+                // No grey row above the zodiac signs (the 0 h line is one column).
+                for (int zeile = 21; zeile < 300; ++zeile) EXPECT_LT(zaehlen(s, 150, zeile, 639, zeile, kGrau), 60) << name << zeile;
+                continue;
+            }
+            EXPECT_GT(zaehlen(s, 150, y, 639, y, kGrau), 150) << name;
+            EXPECT_TRUE(text_passt(s, 100, y, "Horizont -> ", kGrau)) << name;
+        }
+    }
+}
+
+// "m" or "M" as the first or second argument makes every planet mark
+// white: Mars's cross, under its white disc, then goes dark.
+TEST(EkliptikAnsicht, WhiteMarksByArgument) {
+    berlin_2000();
+    const Punkt mars = projiziert(ZUSTAND.REKTASZENSION[4], ZUSTAND.DEKLINATION[4], 1, 1, 1);
+    struct Fall {
+        Zeilen args;
+        bool weiss;
+    } faelle[] = {{{}, false}, {{"m"}, true}, {{"x", "M"}, true}, {{"x", "y", "m"}, false}};
+    for (const Fall& f : faelle) {
+        Zeilen args = {"--no-mouse"};
+        args.insert(args.end(), f.args.begin(), f.args.end());
+        const zvtest::Result r = ekliptik({"key ESC", "wait 500"}, kBerlin, "", {}, args);
+        const zvtest::Snapshot& s = r.snap("karte");
+        EXPECT_EQ(s.pixel(mars.x + 1, mars.y), f.weiss ? 0x0000AAu : kCyan) << f.args.size();
+        EXPECT_EQ(s.pixel(mars.x + 3, mars.y), kWeiss);
+    }
+}
+
+// With a mouse: a click on a region button gives what its key gives, a
+// click on "Animation" runs the animation (its legend replaces the box of
+// the site), "Menue" leaves.
+TEST(EkliptikAnsicht, ClicksOnTheButtons) {
+    const zvtest::Result r = ekliptik({"clickxy 136 340", "wait 300", "snap r3", "clickxy 500 8", "wait 500", "snap anim",
+                                       "key q", "wait 800", "snap zurueck", "clickxy 260 340", "wait 500", "snap menue"},
+                                      kBerlin, "", {}, {});
+    EXPECT_EQ(r.snap("r3").pixel(130, 338), 0x5555FFu);  // region 3's button filled
+    EXPECT_EQ(text_abweichungen(r.snap("r3"), 390 + 62, 31 + 8, "Maus aktiv !"), 0);
+    EXPECT_TRUE(text_passt(r.snap("anim"), 394, 342, "+  -  Warten  P  Quit"));
+    EXPECT_EQ(text_abweichungen(r.snap("zurueck"), 390 + 62, 31 + 8, "Maus aktiv !"), 0);
+    EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
+}
+
+// F1 shows the help screen of the sky charts (two pages, a key each);
+// then the chart of the same region comes back.
+TEST(EkliptikAnsicht, HelpAndBackToTheRegion) {
+    const zvtest::Result r = ekliptik({"key 1", "wait 300", "key F1", "wait 300", "snap hilfe1", "key x", "wait 300",
+                                       "key x", "wait 300", "snap zurueck", "key ESC", "wait 500", "snap menue"});
+    EXPECT_NE(text_abweichungen(r.snap("hilfe1"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);  // not the chart
+    EXPECT_EQ(text_abweichungen(r.snap("zurueck"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);  // region 1's box
+    EXPECT_EQ(r.snap("zurueck").pixel(82, 338), 0x5555FFu);
+    EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
 }
 
 }  // namespace

@@ -41,7 +41,18 @@ Punkt erwartet(real alpha, real delta, real r, int z, real s) {
             static_cast<int>(std::lrint(160 - 2 * s * delta))};
 }
 
-int pixel(int x, int y) { return pc::display().pages[0][y][x]; }
+// The colour index at (x, y) of page 0; -1 off the screen.
+int pixel(int x, int y) { return x < 0 || x > 639 || y < 0 || y > 349 ? -1 : pc::display().pages[0][y][x]; }
+
+// The star's projected place, and BILD_X/BILD_Y as the chart leaves them:
+// the place when x > 20 and y < 330 (x below 720, y above 0), else 0.
+Punkt bildort_geprueft(const STERN& s, real r, int z, real pixel_massstab) {
+    const Punkt p = erwartet(stunden(s.REKT_HHMM), stunden(s.DEKL_GGMM), r, z, pixel_massstab);
+    const bool sichtbar = p.x > 20 && p.y < 330;
+    EXPECT_EQ(s.BILD_X, sichtbar && p.x < 720 ? p.x : 0) << s.NAME;
+    EXPECT_EQ(s.BILD_Y, sichtbar && p.y > 0 ? p.y : 0) << s.NAME;
+    return p;
+}
 
 class Karte : public ::testing::Test {
 protected:
@@ -79,47 +90,42 @@ protected:
     }
 };
 
-// Region 0: the first 433 records after the anchor (434 counted with it)
-// are walked and keep their projected pixel; the cross of each in
-// STERN_FARBE stands there unless a later drawing covers it.
-TEST_F(Karte, Region0StarsStandWhereTheFormulaPutsThem) {
-    bereich(1.0L, 1, 1.0L);
-    ZUSTAND.STERN_FARBE = 15;
-    gr::cleardevice();
-    EKLIPTIK_KARTE();
-    const std::vector<STERN>& k = katalog();
-    int weiss = 0;
-    for (int i = 1; i <= 433; ++i) {
-        const STERN& s = k[static_cast<std::size_t>(i)];
-        const Punkt p = erwartet(stunden(s.REKT_HHMM), stunden(s.DEKL_GGMM), 1.0L, 1, 1.0L);
-        ASSERT_EQ(s.BILD_X, p.x > 20 && p.y < 330 ? p.x : 0) << i << " " << s.NAME;
-        ASSERT_EQ(s.BILD_Y, p.x > 20 && p.y < 330 && p.y > 0 ? p.y : 0) << i << " " << s.NAME;
-        weiss += pixel(p.x, p.y) == 15;
+// Region 0 walks the first 433 records after the anchor (434 counted
+// with it), region 1 on the 640-pixel screen (R = 2.9) STERN_ANZAHL - 1 of
+// them; each walked record keeps its projected pixel, the next one is not
+// touched. In region 0 the cross of each star in STERN_FARBE stands there
+// unless a later drawing covers it.
+TEST_F(Karte, StarsStandWhereTheFormulaPutsThem) {
+    struct Fall {
+        real r;
+        int z;
+        real s;
+        int anzahl;  // STERN_ANZAHL; region 0 takes 434
+        int gegangen;
+    } faelle[] = {{1.0L, 1, 1.0L, 6366, 433}, {2.9L, 3, 1.7L, 1545, 1544}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.r));
+        for (STERN& st : katalog()) st.BILD_X = st.BILD_Y = -7;
+        bereich(f.r, f.z, f.s);
+        ZUSTAND.STERN_ANZAHL = static_cast<std::int16_t>(f.anzahl);
+        ZUSTAND.STERN_FARBE = 15;
+        gr::cleardevice();
+        EKLIPTIK_KARTE();
+        const std::vector<STERN>& k = katalog();
+        int weiss = 0, im_fenster = 0;
+        for (int i = 1; i <= f.gegangen; ++i) {
+            const Punkt p = bildort_geprueft(k[static_cast<std::size_t>(i)], f.r, f.z, f.s);
+            weiss += pixel(p.x, p.y) == 15;
+            im_fenster += p.x > 30 && p.x < 639 && p.y > 25 && p.y < 321;
+        }
+        if (f.z == 1) {
+            EXPECT_GT(weiss, 433 * 9 / 10);
+        } else {
+            EXPECT_GT(im_fenster, 100);
+        }
+        EXPECT_EQ(k[static_cast<std::size_t>(f.gegangen + 1)].BILD_X, -7);
+        EXPECT_EQ(k[static_cast<std::size_t>(f.gegangen + 1)].BILD_Y, -7);
     }
-    EXPECT_GT(weiss, 433 * 9 / 10);
-    EXPECT_EQ(k[434].BILD_X, -7);
-    EXPECT_EQ(k[434].BILD_Y, -7);
-}
-
-// Region 1 on the 640-pixel screen (R = 2.9): every star walked has its
-// projected position, a star outside the window none.
-TEST_F(Karte, Region1StarsOnTheMagnifiedScale) {
-    bereich(2.9L, 3, 1.7L);
-    ZUSTAND.STERN_ANZAHL = 1545;
-    gr::cleardevice();
-    EKLIPTIK_KARTE();
-    const std::vector<STERN>& k = katalog();
-    int im_fenster = 0;
-    for (int i = 1; i < 1545; ++i) {
-        const STERN& s = k[static_cast<std::size_t>(i)];
-        const Punkt p = erwartet(stunden(s.REKT_HHMM), stunden(s.DEKL_GGMM), 2.9L, 3, 1.7L);
-        const bool sichtbar = p.x > 20 && p.y < 330;
-        ASSERT_EQ(s.BILD_X, sichtbar && p.x < 720 ? p.x : 0) << i << " " << s.NAME;
-        ASSERT_EQ(s.BILD_Y, sichtbar && p.y > 0 ? p.y : 0) << i << " " << s.NAME;
-        im_fenster += p.x > 30 && p.x < 639 && p.y > 25 && p.y < 321;
-    }
-    EXPECT_GT(im_fenster, 100);
-    EXPECT_EQ(k[1545].BILD_X, -7);
 }
 
 // The crosses of Mercury to Pluto at the projected place; a second call in

@@ -8,6 +8,7 @@
 #include "astro/zeitpunkt.h"
 #include "ecliptic/ekliptik_karte.h"
 #include "output/druck.h"
+#include "output/grafik_eingabe.h"
 #include "output/startbilder.h"
 #include "platform/console.h"
 #include "platform/graph.h"

@@ -8,11 +8,7 @@
 #include "platform/graph.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
-#if __has_include("sky/himmel_hilfe.h")  // TEMP until the help screen lands
 #include "sky/himmel_hilfe.h"
-#else
-inline void STERNBILD_HILFE() {}
-#endif
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "ecliptic/ekliptik_karte.h"
 
+#include <span>
 #include <string>
 
 #include "ecliptic/ekliptik_sterne.h"
+#include "output/grafik_eingabe.h"
 #include "output/klick_leser.h"
 #include "output/relief_feld.h"
 #include "output/startbilder.h"

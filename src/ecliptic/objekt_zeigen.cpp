@@ -6,6 +6,7 @@
 #include "input/fehler_klick.h"
 #include "input/maus.h"
 #include "output/datums_zeile.h"
+#include "output/grafik_eingabe.h"
 #include "output/klick_leser.h"
 #include "output/startbilder.h"
 #include "platform/console.h"

@@ -39,24 +39,18 @@ void vorbereiten(real faktor, int massstab, real pixel) {
     gr::setactivepage(0);
 }
 
-void BM_KarteBereich0(benchmark::State& state) {
-    vorbereiten(1.0L, 1, 1.0L);
+// Region 0 (434 stars) and region 1 (all 6366 stars).
+void BM_Karte(benchmark::State& state) {
+    if (state.range(0) == 0)
+        vorbereiten(1.0L, 1, 1.0L);
+    else
+        vorbereiten(2.9L, 3, 1.7L);
     for (auto _ : state) {
         gr::cleardevice();
         EKLIPTIK_KARTE();
     }
 }
-BENCHMARK(BM_KarteBereich0)->Unit(benchmark::kMicrosecond);
-
-// Region 1 with all 6366 stars.
-void BM_KarteBereich1(benchmark::State& state) {
-    vorbereiten(2.9L, 3, 1.7L);
-    for (auto _ : state) {
-        gr::cleardevice();
-        EKLIPTIK_KARTE();
-    }
-}
-BENCHMARK(BM_KarteBereich1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Karte)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_AnimationsSchritt(benchmark::State& state) {
     vorbereiten(1.0L, 1, 1.0L);
