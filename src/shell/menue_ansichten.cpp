@@ -7,6 +7,7 @@
 #include "sheets/jupitermonde_bild.h"
 #include "sheets/stern_liste.h"
 #include "tables/tabellen_ansicht.h"
+#include "sky/planetarium.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'F', -1, FARBE_UMSCHALTEN},
@@ -24,4 +25,5 @@ const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'M', 10, DATENBLATT_MOND},
     {'A', 11, STERN_LISTE},
     {'E', 13, EKLIPTIK_GRAFIK},
+    {'P', 14, PLANETARIUM_ANSICHT},
 };
