@@ -18,6 +18,24 @@ constexpr real kPi = 3.14159265358979323846264338327950288L;
 // Every so many records the percentage done is written.
 constexpr int kFortschrittSchritt = 318;
 
+// Sine and cosine of one angle, and the arctangent, from the coprocessor's
+// own instructions: extended precision at a fraction of the cost of the
+// library's long double functions, which reduce every argument at length.
+#if defined(__x86_64__) || defined(__i386__)
+void sin_cos(real x, real& s, real& c) { __asm__("fsincos" : "=t"(c), "=u"(s) : "0"(x)); }
+real arctan(real q) {
+    real r;
+    __asm__("fld1\n\tfpatan" : "=t"(r) : "0"(q));
+    return r;
+}
+#else
+void sin_cos(real x, real& s, real& c) {
+    s = std::sin(x);
+    c = std::cos(x);
+}
+real arctan(real q) { return std::atan(q); }
+#endif
+
 }  // namespace
 
 Breite breite_aus_grad(real phi_grad) {
@@ -26,22 +44,23 @@ Breite breite_aus_grad(real phi_grad) {
 }
 
 Horizont horizont_aus_stundenwinkel(real h, real sin_delta, real cos_delta, const Breite& b) {
-    const real cos_h = std::cos(h);
+    real sin_h, cos_h;
+    sin_cos(h, sin_h, cos_h);
     const real x = sin_delta * b.cos_phi - cos_delta * cos_h * b.sin_phi;
-    const real y = -cos_delta * std::sin(h);
+    const real y = -cos_delta * sin_h;
     const real z = cos_delta * cos_h * b.cos_phi + sin_delta * b.sin_phi;
     real a;
     if (x == 0) {
         a = y > 0 ? kPi / 2 : (y < 0 ? 3 * kPi / 2 : 0);
     } else {
-        a = std::atan(y / x);
+        a = arctan(y / x);
         if (x < 0)
             a += kPi;
         else if (y < 0)
             a += 2 * kPi;
     }
     const real wurzel = std::sqrt(x * x + y * y);
-    const real hoehe = wurzel == 0 ? (z < 0 ? -kPi / 2 : kPi / 2) : std::atan(z / wurzel);
+    const real hoehe = wurzel == 0 ? (z < 0 ? -kPi / 2 : kPi / 2) : arctan(z / wurzel);
     return {a, hoehe};
 }
 
@@ -101,8 +120,9 @@ Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
 
 Punkt polar(const Polar& p, real azimut, real hoehe) {
     const real z = 90 - hoehe;
-    const real a = (360 - azimut) * kGradZuRad;
-    return {p.cx + round_even(p.f * p.p * std::cos(a) * z), p.cy + round_even(std::sin(a) * z * p.q)};
+    real sin_a, cos_a;
+    sin_cos((360 - azimut) * kGradZuRad, sin_a, cos_a);
+    return {p.cx + round_even(p.f * p.p * cos_a * z), p.cy + round_even(sin_a * z * p.q)};
 }
 
 real polar_grenze(real p) {
