@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../tests/astro_moment.h"
 #include "astro/planeten.h"
+#include "astro/zeit.h"
 #include "hardcopy_sitzung.h"
 #include "output/grafik_eingabe.h"
 #include "output/startbilder.h"
@@ -30,6 +32,7 @@ struct Art {
     bool maus = false;
     std::string monitor = "Color";
     int jahr = 0;  // 0: the clock's year, 2000
+    bool menue_snap = false;  // "snap menue" before key P
 };
 
 // Past the input screen (1 January 2000, 21.00, Münster 52.00 N 7.36 E),
@@ -44,7 +47,9 @@ zvtest::Session sitzung(const std::vector<std::string>& danach, const Art& art =
     s.script = {"wait 2000"};
     if (art.jahr != 0) s.script.insert(s.script.end(), {"text " + std::to_string(art.jahr), "key RETURN"});
     s.script.insert(s.script.end(), art.jahr != 0 ? 5 : 6, "key RETURN");
-    s.script.insert(s.script.end(), {"wait 500", "key P", "key 7"});
+    s.script.push_back("wait 500");
+    if (art.menue_snap) s.script.push_back("snap menue");
+    s.script.insert(s.script.end(), {"key P", "key 7"});
     s.script.insert(s.script.end(), danach.begin(), danach.end());
     return s;
 }
@@ -57,8 +62,8 @@ void moment(int jahr = 2000) {
     ZUSTAND.OBJEKT_NR = 14;
 }
 
-Horizont sonne() {
-    moment();
+Horizont sonne(int jahr = 2000) {
+    moment(jahr);
     return AEQU_HORIZONT(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1] * kGradZuRad);
 }
 
@@ -84,13 +89,23 @@ struct Sicht {
     real p = 0, q = 0;
     bool spiegeln = false;
     bool farbe = true;
+    int jahr = 2000;
+    int stunden = 0;  // time steps of one hour taken
 };
 
 // Draws the picture here as the view draws it.
 void zeichnen(const Sicht& v) {
-    const Horizont s = sonne();
+    const Horizont s = sonne(v.jahr);
     katalog_laden();
     Zustand& z = ZUSTAND;
+    for (int i = 0; i < v.stunden; ++i) {
+        z.JUL_DATUM += 1.0L / 24;
+        z.TAGESNUMMER += 1.0L / 24;
+        ZEITARGUMENT_AUS_JD();
+        z.WELTZEIT += 1;
+        STERNZEIT_BERECHNEN();
+        POSITIONEN_KARTE();
+    }
     z.STERN_ANZAHL = 6366;
     z.GRAFIK_AKTIV = true;
     ALLE_STERNE_BERECHNEN();
@@ -251,6 +266,188 @@ TEST(PlanetariumBild, ViewAnglesAndZoomSteps) {
     // The comparison tells the scales apart.
     EXPECT_GT(abweichungen(r.snap("k5"), {'K', 4, 180, 0}), 500);
     EXPECT_GT(abweichungen(r.snap("k5"), {'K', 5, 181, 0}), 500);
+}
+
+// The differing pixels of a region between the snapshot and the page here.
+int region_abweichungen(const zvtest::Snapshot& s, int x1, int y1, int x2, int y2) {
+    const pc::Display& d = pc::display();
+    int falsch = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) falsch += s.pixel(x, y) != pc::ega_rgb(d.palette[d.pages[0][y][x]]);
+    return falsch;
+}
+
+// The first star of the list drawn well inside the sky, away from the
+// pointer's start, that is also the first record found at its place.
+int stern_in_der_mitte() {
+    zeichnen({});
+    const STERN* s = STERN_KATALOG->NAECHSTER;
+    std::vector<const STERN*> vorher;
+    for (int i = 1; i <= 6366; ++i, s = s->NAECHSTER) {
+        const bool mitte = s->BILD_X > 220 && s->BILD_X < 480 && s->BILD_Y > 50 && s->BILD_Y < 280 &&
+                           (std::abs(s->BILD_X - 340) > 20 || std::abs(s->BILD_Y - 120) > 20);
+        bool frei = true;
+        for (const STERN* v : vorher) frei = frei && !(std::abs(v->BILD_X - s->BILD_X) < 3 && std::abs(v->BILD_Y - s->BILD_Y) < 3);
+        if (mitte && frei) return i;
+        vorher.push_back(s);
+    }
+    return 0;
+}
+
+const STERN& satz(int i) {
+    const STERN* s = STERN_KATALOG;
+    while (i-- > 0) s = s->NAECHSTER;
+    return *s;
+}
+
+// The date box and the coordinate panel as the input loop fills them.
+void meldung_zeichnen(const std::string& name, const std::string& koordinaten) {
+    STARTBILDER.DATUMS_KASTEN.gewaehlt().setzen(1, 1, gr::COPY_PUT);
+    STARTBILDER.INFO_SCHILD.gewaehlt().setzen(1, 14, gr::COPY_PUT);
+    gr::setcolor(15);
+    gr::outtextxy(63, 9, name);
+    if (!koordinaten.empty()) gr::outtextxy(93, 22, koordinaten);
+}
+
+TEST(PlanetariumBild, AStarNamedByAClickAndByReturnOnTheKeyboardCross) {
+    const int i = stern_in_der_mitte();
+    ASSERT_GT(i, 0);
+    const STERN stern = satz(i);
+    const std::string koordinaten =
+        ("RA " + fmt_real(stern.REKT_HHMM / 100.0L, 5, 2) + "  Dekl " + fmt_real(stern.DEKL_GGMM / 100.0L, 5, 2)).substr(0, 20);
+    const std::vector<std::string> bild = {"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000"};
+
+    Art maus;
+    maus.maus = true;
+    std::vector<std::string> klick = bild;
+    klick.push_back("clickxy " + std::to_string(stern.BILD_X) + " " + std::to_string(stern.BILD_Y + 1));
+    klick.push_back("snap gefunden");
+    const auto r1 = zvtest::run(sitzung(klick, maus));
+
+    std::vector<std::string> tasten = bild;
+    const int dx = stern.BILD_X - 340, dy = static_cast<int>(std::lrint((stern.BILD_Y - 120) / 3.0));
+    tasten.insert(tasten.end(), static_cast<std::size_t>(std::abs(dx)), dx > 0 ? "key RIGHT" : "key LEFT");
+    tasten.insert(tasten.end(), static_cast<std::size_t>(std::abs(dy)), dy > 0 ? "key DOWN" : "key UP");
+    tasten.insert(tasten.end(), {"key RETURN", "snap gefunden"});
+    const auto r2 = zvtest::run(sitzung(tasten));
+
+    zeichnen({});
+    meldung_zeichnen(stern.NAME, koordinaten);
+    EXPECT_EQ(region_abweichungen(r1.snap("gefunden"), 1, 1, 190, 28), 0) << stern.NAME;
+    EXPECT_EQ(region_abweichungen(r2.snap("gefunden"), 1, 1, 190, 28), 0) << stern.NAME;
+    EXPECT_EQ(zeile_zaehlen(r1.tones, " 440\n"), 0);
+}
+
+TEST(PlanetariumBild, NothingFoundBeepsAndSaysSo) {
+    zeichnen({});
+    // A place of the sky with no star within two pixels.
+    int x = 0, y = 0;
+    for (int yy = 200; yy < 280 && !x; ++yy)
+        for (int xx = 220; xx < 480 && !x; ++xx) {
+            bool frei = true;
+            const STERN* s = STERN_KATALOG->NAECHSTER;
+            for (int i = 1; i <= 6366 && frei; ++i, s = s->NAECHSTER)
+                frei = !(std::abs(s->BILD_X - xx) < 3 && std::abs(s->BILD_Y - yy) < 3);
+            if (frei) x = xx, y = yy;
+        }
+    ASSERT_GT(x, 0);
+    Art maus;
+    maus.maus = true;
+    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000",
+                                        "clickxy " + std::to_string(x) + " " + std::to_string(y), "snap nichts"}, maus));
+    zeichnen({});
+    meldung_zeichnen("Nicht gefunden", "");
+    EXPECT_EQ(region_abweichungen(r.snap("nichts"), 1, 1, 190, 28), 0);
+    EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), 1);
+}
+
+// Pixels of the sky region in the trail colour (cyan).
+int spur_pixel(const zvtest::Snapshot& s) {
+    int n = 0;
+    for (int y = 40; y <= 290; ++y)
+        for (int x = 200; x <= 500; ++x) n += s.pixel(x, y) == 0x00AAAA;
+    return n;
+}
+
+TEST(PlanetariumBild, ThreeTrailsWithOneHourStepsAndStarErasesThem) {
+    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key D",
+                                        "snap zeitdialog", "key X", "key 1", "key B", "wait 200", "snap nach_dialog", "key +", "snap spur1",
+                                        "key +", "key +", "snap spur3", "key *", "snap weg"}));
+    const zvtest::Snapshot& d = r.snap("zeitdialog");
+    zeichnen({});
+    // The box of the time-step dialog as it should stand over the picture.
+    EXPECT_EQ(r.snap("nach_dialog").at(1, 1, 1).empty(), false);
+    EXPECT_EQ(abweichungen(r.snap("nach_dialog"), {}), 0) << "the picture comes back after the dialog";
+    EXPECT_GT(region_abweichungen(d, 200, 150, 440, 250), 1000);
+    const int eine = spur_pixel(r.snap("spur1"));
+    const int drei = spur_pixel(r.snap("spur3"));
+    EXPECT_GT(eine, 500);
+    EXPECT_GT(drei, 2 * eine);
+    EXPECT_EQ(spur_pixel(r.snap("weg")), 0);
+    EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), 2) << "X and 1 refused in the time-step dialog";
+    EXPECT_EQ(abweichungen(r.snap("weg"), {.stunden = 4}), 0);
+}
+
+TEST(PlanetariumBild, BeforeNineteenHundredThePositionsArePrecessed) {
+    Art art;
+    art.jahr = 1850;
+    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 5000", "snap bild"}, art));
+    EXPECT_EQ(r.snap("bild").at(11, 25, 58), "Die Präzession wird berechnet !   Bitte etwas Geduld ... !");
+    EXPECT_EQ(abweichungen(r.snap("bild"), {.jahr = 1850}), 0);
+}
+
+TEST(PlanetariumBild, LeavingAfterManyStepsGivesTheMomentBack) {
+    Art art;
+    art.menue_snap = true;
+    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key D",
+                                        "key C", "key *", "key *", "key /", "key +", "key -", "key D", "key D",
+                                        "key *", "key +", "key M", "snap modus", "key K", "key RETURN", "key RETURN",
+                                        "key RETURN", "wait 3000", "snap wieder", "key ESC", "key ESC", "snap menue2"},
+                                       art));
+    for (int zeile : {22, 23}) EXPECT_EQ(r.snap("menue2").at(1, zeile, 80), r.snap("menue").at(1, zeile, 80));
+    EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]");
+    EXPECT_EQ(abweichungen(r.snap("wieder"), {}), 0) << "the next pass shows the instant from before";
+}
+
+TEST(PlanetariumBild, PrintToTheConfiguredPrinterAndToAPictureFile) {
+    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key P",
+                                        "snap dialog", "key N", "wait 2000", "snap danach", "key P",
+                                        "key D", "wait 2000", "snap datei"}));
+    EXPECT_GT(r.file("drucker.prn").size(), 10000u);
+    EXPECT_GT(r.file("01_01_01.PCX").size(), 1000u);
+    EXPECT_EQ(abweichungen(r.snap("danach"), {}), 0);
+    EXPECT_EQ(abweichungen(r.snap("datei"), {}), 0);
+}
+
+// Every key and many clicks in the picture: the view stays and ESC leaves.
+// The keys that open a dialog (print, time step, help) are left out: the
+// dialogs take the keys after them as their answers.
+TEST(PlanetariumBild, NoInputTrapsOrBreaksTheView) {
+    for (bool mit_maus : {false, true}) {
+        SCOPED_TRACE(mit_maus);
+        std::vector<std::string> s = {"snap modus", "key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000"};
+        for (char c = '!'; c <= '~'; ++c)
+            if (std::string_view("MmDdPp?").find(c) == std::string_view::npos) s.push_back(std::string("key ") + c);
+        for (const char* k : {"F2", "F4", "F5", "F10", "HOME", "PGUP", "PGDN", "UP", "DOWN", "LEFT", "RIGHT",
+                              "INS", "TAB", "BACKSPACE", "SPACE", "RETURN", "CTRL-A", "CTRL-U", "CTRL-Z"})
+            s.push_back(std::string("key ") + k);
+        s.insert(s.end(), 40, "key Z");
+        s.insert(s.end(), 300, "key L");
+        s.insert(s.end(), 800, "key O");
+        if (mit_maus)
+            for (int y = 2; y < 349; y += 23)
+                for (int x = 3; x < 590; x += 37)
+                    if (!(y > 294 && x < 60)) s.push_back("clickxy " + std::to_string(x) + " " + std::to_string(y));
+        // ESC closes a dialog left open (print, time step) or leaves the
+        // picture for the mode dialog.
+        s.insert(s.end(), {"wait 2000", "key ESC", "wait 2000", "snap a", "key ESC", "wait 2000", "snap b"});
+        Art art;
+        art.maus = mit_maus;
+        const auto r = zvtest::run(sitzung(s, art));
+        EXPECT_EQ(r.exit_code, 3) << r.stderr_text;
+        const auto& modus = r.snap("modus").rgb;
+        EXPECT_TRUE(r.snap("a").rgb == modus || r.snap("b").rgb == modus);
+    }
 }
 
 }  // namespace
