@@ -3,16 +3,15 @@
 // compared with the same picture drawn here from the same moment and site.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../tests/astro_moment.h"
+#include "astro_moment.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "hardcopy_sitzung.h"
+#include "planetarium_katalog.h"
 #include "output/grafik_eingabe.h"
 #include "output/startbilder.h"
 #include "platform/display.h"
@@ -69,17 +68,6 @@ Horizont sonne(int jahr = 2000) {
 
 int ganz(real x) { return std::stoi(fmt_real(x, 0, 0)); }
 
-void katalog_laden() {
-    static std::vector<STERN> saetze;
-    if (saetze.empty()) {
-        std::ifstream f(ZV_SOURCE_DIR "/data/STERNE.DAT", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        sterne::Lesefehler fehler;
-        ASSERT_TRUE(sterne::lesen(bytes, saetze, fehler));
-    }
-    STERN_KATALOG = saetze.data();
-}
-
 // What a picture of the view should hold.
 struct Sicht {
     unsigned char wahl = 'K';
@@ -96,7 +84,7 @@ struct Sicht {
 // Draws the picture here as the view draws it.
 void zeichnen(const Sicht& v) {
     const Horizont s = sonne(v.jahr);
-    katalog_laden();
+    ASSERT_TRUE(planetarium_test::katalog_laden());
     Zustand& z = ZUSTAND;
     for (int i = 0; i < v.stunden; ++i) {
         z.JUL_DATUM += 1.0L / 24;

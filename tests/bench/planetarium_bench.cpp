@@ -2,12 +2,8 @@
 // the precession path) and of whole pictures in both projections, headless.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include "../astro_moment.h"
+#include "../planetarium_katalog.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "output/startbilder.h"
@@ -19,46 +15,26 @@
 
 namespace {
 
-// The catalogue from data/STERNE.DAT, once.
-void katalog_laden() {
-    static std::vector<STERN> saetze;
-    if (saetze.empty()) {
-        std::ifstream f(ZV_SOURCE_DIR "/data/STERNE.DAT", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        sterne::Lesefehler fehler;
-        if (!sterne::lesen(bytes, saetze, fehler)) saetze.clear();
-    }
-    STERN_KATALOG = saetze.empty() ? nullptr : saetze.data();
-}
-
 void moment(std::int16_t jahr) {
     astro_test::moment(jahr, 1, 1, 21.00L, 1, 52.0L, -7.36L);
     POSITIONEN_BERECHNEN();
-    katalog_laden();
+    planetarium_test::katalog_laden();
     ZUSTAND.STERN_ANZAHL = 6366;
     ZUSTAND.OBJEKT_NR = 14;
     ZUSTAND.GRAFIK_AKTIV = true;
 }
 
-void BM_AlleSterneSchnell(benchmark::State& state) {
-    moment(2000);
+// 2000: the fast catalogue fields; 1850: every star precessed.
+void BM_AlleSterne(benchmark::State& state, std::int16_t jahr) {
+    moment(jahr);
     for (auto _ : state) {
         ALLE_STERNE_BERECHNEN();
         benchmark::DoNotOptimize(STERN_KATALOG[6366].HOEHE10);
     }
     state.SetItemsProcessed(state.iterations() * 6366);
 }
-BENCHMARK(BM_AlleSterneSchnell)->Unit(benchmark::kMicrosecond);
-
-void BM_AlleSternePraezession(benchmark::State& state) {
-    moment(1850);
-    for (auto _ : state) {
-        ALLE_STERNE_BERECHNEN();
-        benchmark::DoNotOptimize(STERN_KATALOG[6366].HOEHE10);
-    }
-    state.SetItemsProcessed(state.iterations() * 6366);
-}
-BENCHMARK(BM_AlleSternePraezession)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSterne, schnell, 2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSterne, praezession, 1850)->Unit(benchmark::kMicrosecond);
 
 // Graphics as the planetarium sets them up, with the start-up images.
 void grafik(unsigned char wahl) {
