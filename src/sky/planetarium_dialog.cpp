@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "astro/planeten.h"
+#include "astro/winkel.h"
 #include "input/eingabe.h"
 #include "input/fehler_klick.h"
 #include "input/maus.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr real kGradZuRad = 0.0174532925L;
 // The blinking light red of the answer box.
 constexpr int kKastenFarbe = 140;
 
@@ -130,7 +130,7 @@ int kartesische_parameter() {
         }
     }
     TEXT_AN(41, 17, "Eingabe 1 bis 360 Grad       ");
-    const Horizont sonne = AEQU_HORIZONT(z.REKTASZENSION[1], z.DEKLINATION[1] * kGradZuRad);
+    const Horizont sonne = AEQU_HORIZONT(z.REKTASZENSION[1], z.DEKLINATION[1] * GRAD_ZU_RAD);
     TEXT_AN(41, 19, "Ost  = 90       Süd  = 180   "_cp);
     TEXT_AN(41, 20, "West = 270      Nord = 360   ");
     for (;;) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/winkel.h"
 #include "platform/graph.h"
 #include "platform/number_text.h"
 #include "shell/zustand.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr real kGradZuRad = 0.0174532925L;
 
 int skalen_farbe() { return ZUSTAND.FARBE_AN ? 7 : 15; }
 
@@ -62,8 +62,8 @@ void hoehen_skala(const Kartesisch& p, int mx, int my, bool spiegeln) {
 // A ring of single pixels at zenith distance z, every schritt degrees from 1.
 void ring(const Polar& p, int z, int schritt) {
     for (int t = 1; t < 360; t += schritt) {
-        const real w = t * kGradZuRad;
-        gr::putpixel(p.cx + round_even(p.f * p.p * z * std::cos(w)), p.cy + round_even(z * std::sin(w) * p.q), 11);
+        const SinCos w = sinus_kosinus(t * GRAD_ZU_RAD);
+        gr::putpixel(p.cx + round_even(p.f * p.p * z * w.cos), p.cy + round_even(z * w.sin * p.q), 11);
     }
 }
 

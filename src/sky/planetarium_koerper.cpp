@@ -1,13 +1,13 @@
 // KOERPER_ZEICHNEN: the Sun, the Moon and the planets with their symbols.
 #include <string_view>
 
+#include "astro/winkel.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
 #include "sky/planetarium_zeichnen.h"
 
 namespace {
 
-constexpr real kGradZuRad = 0.0174532925L;
 constexpr int kSonne = 1, kMerkur = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kUranus = 7,
               kNeptun = 8, kPluto = 9, kMond = 10;
 
@@ -94,7 +94,7 @@ void KOERPER_ZEICHNEN() {
     if (z.MONITOR_ART == "Color") gr::setcolor(z.SPUR ? 3 : 14);
     const Projektion proj = aktuelle_projektion();
     for (int k = kSonne; k <= kMond; ++k) {
-        const Horizont hz = AEQU_HORIZONT(z.REKTASZENSION[k], z.DEKLINATION[k] * kGradZuRad);
+        const Horizont hz = AEQU_HORIZONT(z.REKTASZENSION[k], z.DEKLINATION[k] * GRAD_ZU_RAD);
         const Punkt p = proj.ist_polar ? proj.punkt(hz.azimut, hz.hoehe) : kartesisch_koerper(proj, hz.azimut, hz.hoehe);
         symbol_zeichnen(k, Symbol{proj.gespiegelt(p), proj.spiegeln ? -1 : 1});
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/koordinaten.h"
+#include "astro/winkel.h"
 #include "platform/console.h"
 #include "platform/number_text.h"
 #include "shell/zustand.h"
@@ -10,64 +11,29 @@
 
 namespace {
 
-constexpr real kStundenZuRad = 0.261799389L;
-constexpr real kRadZuGrad = 57.2957777L;
-constexpr real kGradZuRad = 0.0174532925L;
-constexpr real kPi = 3.14159265358979323846264338327950288L;
-
 // Every so many records the percentage done is written.
 constexpr int kFortschrittSchritt = 318;
-
-// Sine and cosine of one angle, and the arctangent, from the coprocessor's
-// own instructions: extended precision at a fraction of the cost of the
-// library's long double functions, which reduce every argument at length.
-#if defined(__x86_64__) || defined(__i386__)
-void sin_cos(real x, real& s, real& c) { __asm__("fsincos" : "=t"(c), "=u"(s) : "0"(x)); }
-real arctan(real q) {
-    real r;
-    __asm__("fld1\n\tfpatan" : "=t"(r) : "0"(q));
-    return r;
-}
-#else
-void sin_cos(real x, real& s, real& c) {
-    s = std::sin(x);
-    c = std::cos(x);
-}
-real arctan(real q) { return std::atan(q); }
-#endif
 
 }  // namespace
 
 Breite breite_aus_grad(real phi_grad) {
-    const real phi = kGradZuRad * phi_grad;
-    return {std::sin(phi), std::cos(phi)};
+    const SinCos phi = sinus_kosinus(GRAD_ZU_RAD * phi_grad);
+    return {phi.sin, phi.cos};
 }
 
 Horizont horizont_aus_stundenwinkel(real h, real sin_delta, real cos_delta, const Breite& b) {
-    real sin_h, cos_h;
-    sin_cos(h, sin_h, cos_h);
-    const real x = sin_delta * b.cos_phi - cos_delta * cos_h * b.sin_phi;
-    const real y = -cos_delta * sin_h;
-    const real z = cos_delta * cos_h * b.cos_phi + sin_delta * b.sin_phi;
-    real a;
-    if (x == 0) {
-        a = y > 0 ? kPi / 2 : (y < 0 ? 3 * kPi / 2 : 0);
-    } else {
-        a = arctan(y / x);
-        if (x < 0)
-            a += kPi;
-        else if (y < 0)
-            a += 2 * kPi;
-    }
-    const real wurzel = std::sqrt(x * x + y * y);
-    const real hoehe = wurzel == 0 ? (z < 0 ? -kPi / 2 : kPi / 2) : arctan(z / wurzel);
-    return {a, hoehe};
+    const SinCos t = sinus_kosinus(h);
+    const real x = sin_delta * b.cos_phi - cos_delta * t.cos * b.sin_phi;
+    const real y = -cos_delta * t.sin;
+    const real z = cos_delta * t.cos * b.cos_phi + sin_delta * b.sin_phi;
+    return {arktan_vollkreis(y, x), arktan_quotient(z, std::sqrt(x * x + y * y))};
 }
 
 Horizont aequ_horizont(real alpha, real delta, real sternzeit, const Breite& b) {
-    const real h = kStundenZuRad * sternzeit - kStundenZuRad * alpha;
-    const Horizont r = horizont_aus_stundenwinkel(h, std::sin(delta), std::cos(delta), b);
-    return {r.azimut * kRadZuGrad, r.hoehe * kRadZuGrad};
+    const real h = STUNDEN_ZU_RAD * sternzeit - STUNDEN_ZU_RAD * alpha;
+    const SinCos d = sinus_kosinus(delta);
+    const Horizont r = horizont_aus_stundenwinkel(h, d.sin, d.cos, b);
+    return {r.azimut * RAD_ZU_GRAD, r.hoehe * RAD_ZU_GRAD};
 }
 
 Horizont AEQU_HORIZONT(real alpha, real delta) {
@@ -75,9 +41,9 @@ Horizont AEQU_HORIZONT(real alpha, real delta) {
 }
 
 Horizont STERN_HORIZONT_SCHNELL(const STERN& stern, real sternzeit, const Breite& b) {
-    const real h = kStundenZuRad * sternzeit - 0.01L * stern.REKT_CRAD;
+    const real h = STUNDEN_ZU_RAD * sternzeit - 0.01L * stern.REKT_CRAD;
     const Horizont r = horizont_aus_stundenwinkel(h, stern.SIN_DEKL * 0.01L, stern.COS_DEKL * 0.01L, b);
-    return {r.azimut / kGradZuRad, r.hoehe / kGradZuRad};
+    return {r.azimut / GRAD_ZU_RAD, r.hoehe / GRAD_ZU_RAD};
 }
 
 bool ohne_praezession(std::int32_t jahr) { return jahr >= 1900 && jahr <= 2100; }
@@ -97,7 +63,7 @@ void ALLE_STERNE_BERECHNEN() {
             z.OBJ_DEKLINATION = stern->DEKL_GGMM / 100.0L;
             PRAEZESSION_ANWENDEN();
             const real alpha = GRAD_AUS_GRADMINUTEN(z.OBJ_REKTASZENSION);
-            const real delta = GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION) * kGradZuRad;
+            const real delta = GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION) * GRAD_ZU_RAD;
             r = aequ_horizont(alpha, delta, z.STERNZEIT, b);
         }
         stern->AZIMUT10 = static_cast<std::int16_t>(round_even(10 * r.azimut));
@@ -120,9 +86,8 @@ Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
 
 Punkt polar(const Polar& p, real azimut, real hoehe) {
     const real z = 90 - hoehe;
-    real sin_a, cos_a;
-    sin_cos((360 - azimut) * kGradZuRad, sin_a, cos_a);
-    return {p.cx + round_even(p.f * p.p * cos_a * z), p.cy + round_even(sin_a * z * p.q)};
+    const SinCos a = sinus_kosinus((360 - azimut) * GRAD_ZU_RAD);
+    return {p.cx + round_even(p.f * p.p * a.cos * z), p.cy + round_even(a.sin * z * p.q)};
 }
 
 real polar_grenze(real p) {

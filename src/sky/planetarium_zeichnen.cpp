@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr real kGradZuRad = 0.0174532925L;
 // Figure lines join records below this number.
 constexpr int kFigurenSaetze = 500;
 // Longer figure lines are not drawn (pixels).
