@@ -31,7 +31,7 @@ struct Art {
     bool maus = false;
     std::string monitor = "Color";
     int jahr = 0;  // 0: the clock's year, 2000
-    bool menue_snap = false;  // "snap menue" before key P
+    bool menue_snap = false;  // "snap menue" before key P, "snap auswahl" after it
 };
 
 // Past the input screen (1 January 2000, 21.00, Münster 52.00 N 7.36 E),
@@ -48,7 +48,9 @@ zvtest::Session sitzung(const std::vector<std::string>& danach, const Art& art =
     s.script.insert(s.script.end(), art.jahr != 0 ? 5 : 6, "key RETURN");
     s.script.push_back("wait 500");
     if (art.menue_snap) s.script.push_back("snap menue");
-    s.script.insert(s.script.end(), {"key P", "key 7"});
+    s.script.push_back("key P");
+    if (art.menue_snap) s.script.push_back("snap auswahl");
+    s.script.push_back("key 7");
     s.script.insert(s.script.end(), danach.begin(), danach.end());
     return s;
 }
@@ -79,6 +81,8 @@ struct Sicht {
     bool farbe = true;
     int jahr = 2000;
     int stunden = 0;  // time steps of one hour taken
+    unsigned char gitter = 'N';
+    bool figuren = true;
 };
 
 // Draws the picture here as the view draws it.
@@ -118,8 +122,8 @@ void zeichnen(const Sicht& v) {
     z.HORIZONT_Y = static_cast<std::int16_t>(std::lrint(160 + z.PIXEL_MASSSTAB * hoehe));
     z.POLAR_MASSSTAB = v.p;
     z.POLAR_Y_MASSSTAB = v.q;
-    z.GITTER = 'N';
-    z.FIGUREN = true;
+    z.GITTER = v.gitter;
+    z.FIGUREN = v.figuren;
     z.TASTE = 'K';
     gr::setcolor(15);
     planetarium_bild();
@@ -222,6 +226,16 @@ TEST(PlanetariumBild, FirstCartesianPictureInColourAndMonochrome) {
         EXPECT_EQ(r.snap("bild").at(41, 19, 35), "Berechnungen zu 100 % abgeschlossen");
         EXPECT_EQ(r.snap("bild").at(26, 25, 28), " ≡≡  Bitte etwas Geduld  ≡≡ ");
     }
+}
+
+TEST(PlanetariumBild, GridOnFiguresOffAndMirrored) {
+    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key K",
+                                        "snap gitter", "key K", "key B", "snap ohne_figuren", "key X",
+                                        "snap gespiegelt"}));
+    EXPECT_EQ(abweichungen(r.snap("gitter"), {.gitter = 'J'}), 0);
+    EXPECT_EQ(abweichungen(r.snap("ohne_figuren"), {.figuren = false}), 0);
+    EXPECT_EQ(abweichungen(r.snap("gespiegelt"), {.spiegeln = true, .figuren = false}), 0);
+    EXPECT_GT(abweichungen(r.snap("ohne_figuren"), {}), 100) << "the figures make a difference";
 }
 
 TEST(PlanetariumBild, PolarRegionsAndAMirroredView) {
@@ -392,6 +406,7 @@ TEST(PlanetariumBild, LeavingAfterManyStepsGivesTheMomentBack) {
                                         "key *", "key +", "key M", "snap modus", "key K", "key RETURN", "key RETURN",
                                         "key RETURN", "wait 3000", "snap wieder", "key ESC", "key ESC", "snap menue2"},
                                        art));
+    EXPECT_NE(r.snap("auswahl").text().find("S / 5 / 6 / 7  ?"), std::string::npos);
     for (int zeile : {22, 23}) EXPECT_EQ(r.snap("menue2").at(1, zeile, 80), r.snap("menue").at(1, zeile, 80));
     EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]");
     EXPECT_EQ(abweichungen(r.snap("wieder"), {}), 0) << "the next pass shows the instant from before";
