@@ -1,11 +1,10 @@
 // For the planetarium's tests and benchmarks: the star catalogue of
 // data/STERNE.DAT, read once and made STERN_KATALOG.
 #pragma once
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "config/zeilen.h"
 #include "sky/sterne.h"
 
 namespace planetarium_test {
@@ -14,10 +13,12 @@ namespace planetarium_test {
 inline bool katalog_laden() {
     static std::vector<STERN> saetze;
     if (saetze.empty()) {
-        std::ifstream f(ZV_SOURCE_DIR "/data/STERNE.DAT", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::vector<std::string> zeilen;
         sterne::Lesefehler fehler;
-        if (!sterne::lesen(bytes, saetze, fehler)) saetze.clear();
+        if (konfig::datei_zeilen(ZV_SOURCE_DIR "/data/STERNE.DAT", 1 + kSternZeilen, kZeilenPuffer, zeilen) !=
+                konfig::Lesen::gelesen ||
+            !sterne::lesen(zeilen, saetze, fehler))
+            saetze.clear();
     }
     STERN_KATALOG = saetze.empty() ? nullptr : saetze.data();
     return STERN_KATALOG != nullptr;
