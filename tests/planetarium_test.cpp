@@ -11,7 +11,7 @@
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "hardcopy_sitzung.h"
-#include "planetarium_katalog.h"
+#include "katalog_datei.h"
 #include "output/grafik_eingabe.h"
 #include "output/startbilder.h"
 #include "platform/display.h"
@@ -88,7 +88,8 @@ struct Sicht {
 // Draws the picture here as the view draws it.
 void zeichnen(const Sicht& v) {
     const Horizont s = sonne(v.jahr);
-    ASSERT_TRUE(planetarium_test::katalog_laden());
+    ASSERT_FALSE(himmel_test::katalog_aus_datei().empty());
+    STERN_KATALOG = himmel_test::katalog_aus_datei().data();
     Zustand& z = ZUSTAND;
     for (int i = 0; i < v.stunden; ++i) {
         z.JUL_DATUM += 1.0L / 24;

@@ -2,8 +2,8 @@
 // the precession path) and of whole pictures in both projections, headless.
 #include <benchmark/benchmark.h>
 
-#include "../astro_moment.h"
-#include "../planetarium_katalog.h"
+#include "astro_moment.h"
+#include "katalog_datei.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "output/startbilder.h"
@@ -18,7 +18,7 @@ namespace {
 void moment(std::int16_t jahr) {
     astro_test::moment(jahr, 1, 1, 21.00L, 1, 52.0L, -7.36L);
     POSITIONEN_BERECHNEN();
-    planetarium_test::katalog_laden();
+    STERN_KATALOG = himmel_test::katalog_aus_datei().data();
     ZUSTAND.STERN_ANZAHL = 6366;
     ZUSTAND.OBJEKT_NR = 14;
     ZUSTAND.GRAFIK_AKTIV = true;
