@@ -239,6 +239,35 @@ TEST(PlanetariumBild, GridOnFiguresOffAndMirrored) {
     EXPECT_GT(abweichungen(r.snap("ohne_figuren"), {}), 100) << "the figures make a difference";
 }
 
+// Pixels of the whole screen that differ between two snapshots.
+int unterschied(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i) n += a.rgb[i] != b.rgb[i];
+    return n;
+}
+
+TEST(PlanetariumBild, BothHelpPagesWithAndWithoutAMouse) {
+    std::vector<zvtest::Snapshot> seite2;
+    for (bool mit_maus : {false, true}) {
+        SCOPED_TRACE(mit_maus);
+        Art art;
+        art.maus = mit_maus;
+        // F1 and a cursor key end the pages; their second codes must not
+        // reach the picture (LEFT's would arrive as "K", the grid).
+        const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key F1",
+                                            "snap seite1", "key F1", "snap seite2", "key LEFT", "snap zurueck",
+                                            "key ?", "snap wieder1", mit_maus ? "clickxy 300 200" : "key SPACE",
+                                            "snap wieder2"},
+                                           art));
+        EXPECT_GT(unterschied(r.snap("seite1"), r.snap("seite2")), 1000);
+        EXPECT_EQ(unterschied(r.snap("seite1"), r.snap("wieder1")), 0);
+        EXPECT_EQ(unterschied(r.snap("seite2"), r.snap("wieder2")), 0);
+        EXPECT_EQ(abweichungen(r.snap("zurueck"), {}), 0);
+        seite2.push_back(r.snap("seite2"));
+    }
+    EXPECT_GT(unterschied(seite2[0], seite2[1]), 100) << "the key summary depends on the mouse";
+}
+
 TEST(PlanetariumBild, PolarRegionsAndAMirroredView) {
     const auto r = zvtest::run(sitzung({"key P", "key A", "wait 3000", "snap a", "key X", "snap a_gespiegelt",
                                         "key ESC", "key P", "key B", "wait 1000", "snap b", "key ESC", "key P",

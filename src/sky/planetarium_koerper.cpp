@@ -4,6 +4,7 @@
 #include "astro/winkel.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
+#include "sky/himmel_symbol.h"
 #include "sky/planetarium_zeichnen.h"
 
 namespace {
@@ -20,11 +21,6 @@ struct Symbol {
     void linie(int x1, int y1, int x2, int y2) const { gr::line(m.x + v * x1, m.y + v * y1, m.x + v * x2, m.y + v * y2); }
     void kreis(int r) const { gr::circle(m.x, m.y, r); }
     void text(int dy, std::string_view t) const { gr::outtextxy(m.x, m.y + v * dy, t); }
-    // A BGI elliptic arc from start to end degrees; mirrored it turns by 180.
-    void bogen(int start, int ende, int rx, int ry) const {
-        const int d = v > 0 ? 0 : 180;
-        gr::ellipse(m.x, m.y, start + d, ende + d, rx, ry);
-    }
 };
 
 int radius(int k) {
@@ -51,25 +47,12 @@ void symbol_zeichnen(int k, const Symbol& s) {
     s.kreis(radius(k));
     s.kreis(radius(k) + 1);
     switch (k) {
-        case kVenus:
-            s.linie(1, 5, 1, 9);
-            s.linie(-1, 5, -1, 9);
-            s.linie(0, 5, 0, 9);
-            s.linie(-3, 7, 3, 7);
-            s.linie(-3, 8, 3, 8);
-            break;
+        case kVenus: VENUS_KREUZ(s.m.x, s.m.y, s.v); break;
         case kMerkur: s.text(10, "m"); break;
         case kJupiter: s.text(15, "J"); break;
-        case kMars:
-            s.linie(3, -4, 8, -9);
-            s.linie(4, -4, 9, -9);
-            s.linie(10, -5, 10, -9);
-            s.linie(9, -6, 9, -9);
-            s.linie(3, -9, 9, -9);
-            break;
+        case kMars: MARS_PFEIL(s.m.x, s.m.y, s.v); break;
         case kSaturn:
-            s.bogen(120, 70, 16, 2);
-            s.bogen(0, 20, 16, 2);
+            SATURN_RING(s.m.x, s.m.y, s.v);
             s.text(15, "S");
             break;
         case kUranus: s.text(10, "U"); break;
