@@ -137,7 +137,8 @@ int abweichungen(const zvtest::Snapshot& s, const Sicht& v) {
     int falsch = 0;
     for (int y = 40; y <= 290; ++y)
         for (int x = 200; x <= 500; ++x) {
-            if (std::abs(x - 340) <= 12 && std::abs(y - 120) <= 10) continue;
+            // The keyboard cross or the mouse arrow at the start position.
+            if (x >= 326 && x <= 362 && y >= 108 && y <= 142) continue;
             falsch += s.pixel(x, y) != pc::ega_rgb(d.palette[d.pages[0][y][x]]);
         }
     return falsch;
@@ -207,12 +208,27 @@ TEST(PlanetariumDialog, WrongAnswersAreAskedAgain) {
     EXPECT_EQ(r.snap("winkel").at(47, 11, 22), "(in Grad)   =  [120  ]");
     EXPECT_EQ(r.snap("azimut").at(41, 16, 10), std::string(10, ' ')) << "still asking for the azimuth";
     EXPECT_EQ(r.snap("hoehe").at(41, 16, 17), "Blick-Höhe (Grad)");
-    EXPECT_EQ(r.snap("polar").at(41, 16, 24), "A / B / C  ?       [   ]");
+    EXPECT_EQ(r.snap("polar").at(44, 16, 21), "A / B / C  ?    [   ]");
     // ESC leaves the picture, ESC in the mode dialog the planetarium.
     EXPECT_NE(r.snap("zurueck").text().find("Ihre Auswahl"), std::string::npos);
     // Angle 5 at azimuth 200 and view altitude 70.
     EXPECT_EQ(abweichungen(r.snap("bild"), {'K', 102, 200, 70}), 0);
     EXPECT_EQ(r.exit_code, 3);
+}
+
+// With a mouse every answer of the two dialogs can be clicked on its letter.
+TEST(PlanetariumDialog, ClicksOnTheLettersAnswer) {
+    Art maus;
+    maus.maus = true;
+    const auto r = zvtest::run(sitzung({"snap modus", "click 12 18", "snap polar", "click 48 16", "wait 3000",
+                                        "snap b", "key ESC", "click 8 18", "snap kartesisch"}, maus));
+    const zvtest::Snapshot& m = r.snap("modus");
+    EXPECT_EQ(m.at(12, 18, 1), "P");
+    EXPECT_EQ(r.snap("polar").at(48, 16, 1), "B");
+    EXPECT_EQ(r.snap("polar").at(41, 10, 28), "Abzubildende Himmelsregion :");
+    EXPECT_EQ(abweichungen(r.snap("b"), {'P', 6, 0, 999, 5.0L, 3.6L}), 0);
+    EXPECT_EQ(m.at(8, 18, 1), "K");
+    EXPECT_EQ(r.snap("kartesisch").at(41, 10, 24), "Horizontaler Blickwinkel");
 }
 
 TEST(PlanetariumBild, FirstCartesianPictureInColourAndMonochrome) {

@@ -22,6 +22,8 @@ namespace {
 
 // The blinking light red of the answer box.
 constexpr int kKastenFarbe = 140;
+// The column of the polar region question.
+constexpr int kPolarSpalte = 44;
 
 void farbig(int spalte, int zeile, int farbe, std::string_view text) {
     con::textcolor(farbe);
@@ -162,9 +164,11 @@ void polare_parameter() {
     TEXT_AN(44, 12, "A)   0 - 90 ° "_cp);
     TEXT_AN(44, 13, "B)  45 - 90 ° "_cp);
     TEXT_AN(44, 14, "C)  70 - 90 ° "_cp);
-    farbig(41, 16, 15, "A / B / C  ?    ");
+    // Under the list and before the box, so that the letters stand on
+    // their click regions (columns 43..45, 47..49, 51..53).
+    farbig(kPolarSpalte, 16, 15, "A / B / C  ?    ");
     const unsigned char t = buchstabe_fragen(60, 16, POLAR_KLICKS, "ABC", false);
-    farbig(41, 16, z.TEXTFARBE, "A / B / C  ?    ");
+    farbig(kPolarSpalte, 16, z.TEXTFARBE, "A / B / C  ?    ");
     TEXT_AN(60, 16, "[ ");
     con::write(static_cast<char>(t));
     con::write(" ]");
