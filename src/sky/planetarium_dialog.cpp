@@ -45,7 +45,9 @@ unsigned char buchstabe_fragen(int spalte, int zeile, const TextKontext& kontext
                                bool esc) {
     for (;;) {
         farbig(spalte, zeile, kKastenFarbe, "[   ]");
-        unsigned char t = antwort(kontext);
+        // The answer stays in TASTE, typed or clicked.
+        const unsigned char t = antwort(kontext);
+        ZUSTAND.TASTE = t;
         if (esc && t == key::ESC) return t;
         if (t != 0 && tasten.find(static_cast<char>(t)) != std::string_view::npos) {
             con::gotoxy(spalte + 2, zeile);
