@@ -18,6 +18,7 @@
 #include "platform/graph.h"
 #include "platform/number_text.h"
 #include "shell/zustand.h"
+#include "sky/planetarium.h"
 #include "sky/planetarium_bild.h"
 #include "sky/planetarium_projektion.h"
 #include "sky/sterne.h"
@@ -151,6 +152,69 @@ int zeile_zaehlen(const std::string& tones, const std::string& was) {
     int n = 0;
     for (std::size_t p = tones.find(was); p != std::string::npos; p = tones.find(was, p + 1)) ++n;
     return n;
+}
+
+TEST(PlanetariumBefehle, ViewDirectionAltitudeAndSwitches) {
+    Zustand& z = ZUSTAND;
+    z = Zustand{};
+    z.X_FAKTOR = 639.0L / 720;
+    z.MASSSTAB = 6;
+    z.PIXEL_MASSSTAB = 5;
+    z.BLICK_AZIMUT = 1;
+    bool verstellt = false;
+    // L from north goes on west without reduction into 1..360.
+    std::vector<int> links;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(befehl_ausfuehren('L', verstellt));
+        links.push_back(z.BLICK_AZIMUT);
+    }
+    EXPECT_EQ(links, (std::vector<int>{-16, -33, -50}));
+    befehl_ausfuehren('R', verstellt);
+    EXPECT_EQ(z.BLICK_AZIMUT, -33);
+    const std::pair<unsigned char, int> richtungen[] = {{'N', 1}, {'E', 90}, {'S', 180}, {'W', 270}};
+    for (auto [t, a] : richtungen) {
+        befehl_ausfuehren(t, verstellt);
+        EXPECT_EQ(z.BLICK_AZIMUT, a) << t;
+    }
+    const std::pair<unsigned char, int> hoehen[] = {{'0', 160}, {'a', 210}, {'e', 410}, {'f', 110}, {'j', -90}};
+    for (auto [t, y] : hoehen) {
+        befehl_ausfuehren(t, verstellt);
+        EXPECT_EQ(z.HORIZONT_Y, y) << t;
+    }
+    befehl_ausfuehren('O', verstellt);
+    EXPECT_EQ(z.HORIZONT_Y, -45);
+    befehl_ausfuehren('U', verstellt);
+    EXPECT_EQ(z.HORIZONT_Y, -100);
+    // Switching the grid or the figures on keeps the picture.
+    z.OHNE_LOESCHEN = false;
+    befehl_ausfuehren('K', verstellt);
+    EXPECT_EQ(z.GITTER, 'J');
+    EXPECT_TRUE(z.OHNE_LOESCHEN);
+    z.OHNE_LOESCHEN = false;
+    befehl_ausfuehren('B', verstellt);
+    EXPECT_FALSE(z.FIGUREN);
+    EXPECT_FALSE(z.OHNE_LOESCHEN);
+    befehl_ausfuehren('I', verstellt);
+    EXPECT_TRUE(z.INFO_FELD);
+    EXPECT_TRUE(z.OHNE_LOESCHEN);
+    befehl_ausfuehren('Z', verstellt);
+    EXPECT_EQ(z.MASSSTAB, 7);
+    EXPECT_EQ(z.PIXEL_MASSSTAB, 6);
+    befehl_ausfuehren(26, verstellt);
+    EXPECT_EQ(z.MASSSTAB, 6);
+    EXPECT_FALSE(verstellt);
+    EXPECT_FALSE(befehl_ausfuehren('7', verstellt));
+}
+
+TEST(PlanetariumBefehle, TimeSteps) {
+    const std::pair<const char*, Zeitschritt> schritte[] = {{"10min", {0.006944L, 0.1666666667L}},
+                                                            {"1Stde", {1.0L / 24, 1}},
+                                                            {"1_Tag", {1, 0}},
+                                                            {"1Mont", {30, 0}}};
+    for (auto [name, s] : schritte) {
+        EXPECT_EQ(zeitschritt_aus(name).tage, s.tage) << name;
+        EXPECT_EQ(zeitschritt_aus(name).stunden, s.stunden) << name;
+    }
 }
 
 TEST(PlanetariumDialog, ModeDialogAndTheCartesianDefaultsFromTheSun) {
