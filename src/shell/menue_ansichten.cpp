@@ -6,8 +6,8 @@
 #include "sheets/datenblatt_planet.h"
 #include "sheets/jupitermonde_bild.h"
 #include "sheets/stern_liste.h"
-#include "tables/tabellen_ansicht.h"
 #include "sky/planetarium.h"
+#include "tables/tabellen_ansicht.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'F', -1, FARBE_UMSCHALTEN},
