@@ -6,6 +6,7 @@
 #include "sheets/datenblatt_planet.h"
 #include "sheets/jupitermonde_bild.h"
 #include "sheets/stern_liste.h"
+#include "sky/planetarium.h"
 #include "tables/tabellen_ansicht.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
@@ -24,4 +25,5 @@ const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'M', 10, DATENBLATT_MOND},
     {'A', 11, STERN_LISTE},
     {'E', 13, EKLIPTIK_GRAFIK},
+    {'P', 14, PLANETARIUM_ANSICHT},
 };

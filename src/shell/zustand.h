@@ -128,6 +128,14 @@ struct Zustand {
     real EKLIPTIK_FAKTOR = 1.0;
     real HOEHEN_MASSSTAB = 1.0;
 
+    // The planetarium's view (set by its dialogs and commands).
+    std::int16_t X_VERSATZ = 0;       // pixels: screen x of the strip's left edge, cartesian
+    std::int16_t BLICK_AZIMUT = 180;  // degrees from north through east, 1..360 (L and R go beyond)
+    std::int16_t HORIZONT_Y = 160;    // pixels: screen y of altitude 0, cartesian
+    real POLAR_Y_MASSSTAB = 0;        // vertical pixels per degree of zenith distance, polar
+    unsigned char GITTER = 'N';       // 'J': the cartesian grid lines are drawn
+    bool FIGUREN = true;              // the constellation figure lines are drawn
+
     bool KARTE_WIEDERHOLEN = false;
     bool EKLIPTIK_MARKE = false;
     bool MONDPHASEN_SUCHE = false;

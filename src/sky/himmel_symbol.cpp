@@ -95,23 +95,33 @@ void STERN_SYMBOL(const STERN& stern, int x, int y) {
     }
 }
 
-void MARS_PFEIL(int x, int y) {
-    gr::line(x + 3, y - 4, x + 8, y - 9);
-    gr::line(x + 4, y - 4, x + 9, y - 9);
-    gr::line(x + 10, y - 5, x + 10, y - 9);
-    gr::line(x + 9, y - 6, x + 9, y - 9);
-    gr::line(x + 3, y - 9, x + 9, y - 9);
+namespace {
+
+// A line given by offsets from (x, y), turned about (x, y) when v is -1.
+void linie(int x, int y, int v, int dx1, int dy1, int dx2, int dy2) {
+    gr::line(x + v * dx1, y + v * dy1, x + v * dx2, y + v * dy2);
 }
 
-void VENUS_KREUZ(int x, int y) {
-    gr::line(x + 1, y + 5, x + 1, y + 9);
-    gr::line(x - 1, y + 5, x - 1, y + 9);
-    gr::line(x, y + 5, x, y + 9);
-    gr::line(x - 3, y + 7, x + 3, y + 7);
-    gr::line(x - 3, y + 8, x + 3, y + 8);
+}  // namespace
+
+void MARS_PFEIL(int x, int y, int v) {
+    linie(x, y, v, 3, -4, 8, -9);
+    linie(x, y, v, 4, -4, 9, -9);
+    linie(x, y, v, 10, -5, 10, -9);
+    linie(x, y, v, 9, -6, 9, -9);
+    linie(x, y, v, 3, -9, 9, -9);
 }
 
-void SATURN_RING(int x, int y) {
-    gr::ellipse(x, y, 120, 70, 16, 2);
-    gr::ellipse(x, y, 0, 20, 16, 2);
+void VENUS_KREUZ(int x, int y, int v) {
+    linie(x, y, v, 1, 5, 1, 9);
+    linie(x, y, v, -1, 5, -1, 9);
+    linie(x, y, v, 0, 5, 0, 9);
+    linie(x, y, v, -3, 7, 3, 7);
+    linie(x, y, v, -3, 8, 3, 8);
+}
+
+void SATURN_RING(int x, int y, int v) {
+    const int d = v < 0 ? 180 : 0;
+    gr::ellipse(x, y, 120 + d, 70 + d, 16, 2);
+    gr::ellipse(x, y, 0 + d, 20 + d, 16, 2);
 }

@@ -15,10 +15,11 @@ void STERN_SYMBOL(const STERN& stern, int x, int y);
 
 // The line sets of the planet symbols around a body at (x, y), in the
 // current colour; the planetarium's bodies and the legend of the help
-// screen draw their own circles around them.
+// screen draw their own circles around them. v = -1 turns the lines by
+// 180 degrees about (x, y), as a mirrored chart shows them.
 // Mars: the arrow to the upper right.
-void MARS_PFEIL(int x, int y);
+void MARS_PFEIL(int x, int y, int v = 1);
 // Venus: the cross below.
-void VENUS_KREUZ(int x, int y);
+void VENUS_KREUZ(int x, int y, int v = 1);
 // Saturn: the ring, two elliptic arcs.
-void SATURN_RING(int x, int y);
+void SATURN_RING(int x, int y, int v = 1);
