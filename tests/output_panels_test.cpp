@@ -9,12 +9,14 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
+#include "support/machine.h"
 
 namespace {
 
-class Panels : public ::testing::Test {
+class Panels : public zvtest::MachineTest {
 protected:
     void SetUp() override {
+        MachineTest::SetUp();
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
         gr::setgraphmode(gr::VGAMED);
