@@ -7,7 +7,7 @@
 #include "platform/cp437.h"
 #include "sheets/blatt_text.h"
 #include "sheets/sperrschrift.h"
-#include "support/reference_text.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace {
@@ -38,10 +38,6 @@ zvtest::Result blatt(Zeilen script, const std::string& taste, const Zeilen& antw
     return zvtest::run(s);
 }
 
-void wie_vorlage(const zvtest::Snapshot& snap, const std::string& name) {
-    zvtest::expect_reference_text(snap, "sheets", name);
-}
-
 // Back in the main menu: it took key 1.
 bool zurueck_im_menue(const zvtest::Result& r) { return r.snap("danach").at(4, 2, 14) == "   S O N N E  "; }
 
@@ -52,7 +48,7 @@ TEST(DatenblattPlanet, SunPlanetsAndPlutoAtBerlin2000) {
     } faelle[] = {{"1", "sonne_2000"}, {"3", "venus_2000"}, {"9", "pluto_2000"}};
     for (const Fall& f : faelle) {
         const zvtest::Result r = blatt(eingabe(kBerlin), f.taste);
-        wie_vorlage(r.snap("blatt"), f.vorlage);
+        EXPECT_TRUE(zvtest::matches_golden_text(r.snap("blatt"), "sheets/" + std::string(f.vorlage)));
         EXPECT_TRUE(zurueck_im_menue(r)) << f.taste;
     }
 }
@@ -97,7 +93,8 @@ TEST(DatenblattPlanet, WarningForTheOuterPlanetsOutside1900To2040) {
         EXPECT_EQ(r.snap("blatt").at(28, 25, 49) == "  Koordinaten vor 1900 und nach 2040 ungenau !   ", f.warnung)
             << f.jahr << " " << f.taste;
     }
-    wie_vorlage(blatt(eingabe(kBerlin, "1850"), "9").snap("blatt"), "pluto_1850");
+    EXPECT_TRUE(
+        zvtest::matches_golden_text(blatt(eingabe(kBerlin, "1850"), "9").snap("blatt"), "sheets/pluto_1850"));
 }
 
 // The Sun on 1 January: circumpolar at 80 degrees south, never up at 80
@@ -114,7 +111,8 @@ TEST(DatenblattPlanet, BodiesThatDoNotCrossTheHorizon) {
         EXPECT_EQ(s.at(4, 18, 20), "Untergang     0. 0 h") << f.breite;
         EXPECT_EQ(s.at(4, 20, 31), f.ueber_horizont) << f.breite;
     }
-    wie_vorlage(blatt(eingabe(zvtest::own_site("-80", "-13.25", "1")), "1").snap("blatt"), "sonne_zirkumpolar");
+    const zvtest::Result zirkumpolar = blatt(eingabe(zvtest::own_site("-80", "-13.25", "1")), "1");
+    EXPECT_TRUE(zvtest::matches_golden_text(zirkumpolar.snap("blatt"), "sheets/sonne_zirkumpolar"));
 }
 
 // The answers to "Zeigen ...?": J and N, ESC as N, other keys beep; with a
@@ -150,7 +148,7 @@ TEST(ObjektZeigen, AnswersAndTheirBeeps) {
 TEST(DatenblattMond, January2000WithTheEclipse) {
     const zvtest::Result r = blatt(eingabe(zvtest::own_site("52.32", "-13.25", "0")), "m");
     const zvtest::Snapshot& s = r.snap("blatt");
-    wie_vorlage(s, "mond_2000");
+    EXPECT_TRUE(zvtest::matches_golden_text(s, "sheets/mond_2000"));
     EXPECT_EQ(s.at(3, 12, 33), " Rektaszension   14 H  50.0 Min  ");
     EXPECT_EQ(s.at(3, 13, 21), " Deklination    -10 °");
     EXPECT_EQ(s.at(40, 12, 28), "Mondhalbmesser   14.85   Min");

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "shell/hauptmenue.h"
 #include "shell/zustand.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace {
@@ -70,6 +71,14 @@ TEST(Hauptmenue, EveryEntryAtItsPlaceInItsColour) {
             EXPECT_EQ(s.attribute(c, t.zeile), 0x10 | t.farbe) << text << " column " << c;
     }
     EXPECT_EQ(r.tones, "");
+}
+
+// The whole screen, text and picture, against its golden copy; without a
+// mouse, so that no pointer covers a cell.
+TEST(Hauptmenue, WholeScreenAsItsGoldenCopy) {
+    const zvtest::Result r = sitzung({"snap menue"}, {"--no-mouse"});
+    EXPECT_TRUE(zvtest::matches_golden_text(r.snap("menue"), "hauptmenue"));
+    EXPECT_TRUE(zvtest::matches_golden_png(r.snap("menue"), "hauptmenue"));
 }
 
 TEST(Hauptmenue, MonochromeMenuOnBlack) {
