@@ -65,17 +65,34 @@ protected:
     std::filesystem::path dir_;
 };
 
+// Two screens of a session to compare: the main menu before and after
+// key F has moved the highlight from "an" to "aus".
+struct ZweiBilder {
+    zvtest::Result sitzung;
+    const zvtest::Snapshot& an() const { return sitzung.snap("an"); }
+    const zvtest::Snapshot& aus() const { return sitzung.snap("aus"); }
+};
+
+ZweiBilder zwei_bilder() {
+    zvtest::Session session;
+    session.args = {"--no-mouse"};
+    session.script = zvtest::to_main_menu({"snap an", "key f", "wait 100", "snap aus"});
+    return {zvtest::run(session)};
+}
+
 TEST_F(Golden, AMissingFileIsWrittenAndTheTestFailsUntilItIsThere) {
-    const auto datei = dir_ / "neu" / "bild.txt";
-    const ::testing::AssertionResult erst = zvtest::golden::compare_text("a\nb\n", datei);
+    const auto text = dir_ / "neu" / "bild.txt";
+    const ::testing::AssertionResult erst = zvtest::golden::compare_text("a\nb\n", text);
     EXPECT_FALSE(erst);
     EXPECT_NE(std::string(erst.message()).find("new golden file"), std::string::npos) << erst.message();
-    EXPECT_EQ(zvtest::read_file(datei.string()), "a\nb\n");
-    EXPECT_TRUE(zvtest::golden::compare_text("a\nb\n", datei));
+    EXPECT_EQ(zvtest::read_file(text.string()), "a\nb\n");
+    EXPECT_TRUE(zvtest::golden::compare_text("a\nb\n", text));
 
+    const ZweiBilder b = zwei_bilder();
     const auto png = dir_ / "bild.png";
-    EXPECT_FALSE(zvtest::golden::compare_picture(2, 1, {0x123456, 0xFFFFFF}, png));
-    EXPECT_TRUE(zvtest::golden::compare_picture(2, 1, {0x123456, 0xFFFFFF}, png));
+    EXPECT_FALSE(zvtest::golden::compare_picture(b.an(), png));
+    EXPECT_EQ(zvtest::read_file(png.string()), b.an().png);
+    EXPECT_TRUE(zvtest::golden::compare_picture(b.an(), png));
 }
 
 TEST_F(Golden, TextMismatchNamesTheFirstRowsAndLeavesTheActualBeside) {
@@ -85,47 +102,49 @@ TEST_F(Golden, TextMismatchNamesTheFirstRowsAndLeavesTheActualBeside) {
         golden += "Zeile " + std::to_string(i) + "\n";
         anders += (i == 2 || i >= 5 ? "ZEILE " : "Zeile ") + std::to_string(i) + "\n";
     }
-    zvtest::golden::write_text(datei, golden);
+    ASSERT_FALSE(zvtest::golden::compare_text(golden, datei));  // writes the golden file
     const ::testing::AssertionResult r = zvtest::golden::compare_text(anders + "mehr\n", datei);
     ASSERT_FALSE(r);
     const std::string text = r.message();
     EXPECT_NE(text.find("row 2\n  golden: \"Zeile 2\"\n  actual: \"ZEILE 2\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("row 3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("row 8\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("row 9\n"), std::string::npos) << text;  // five rows named, the rest counted
     EXPECT_NE(text.find("and 2 more rows"), std::string::npos) << text;
-    EXPECT_EQ(text.find("row 3\n"), std::string::npos) << text;
-    EXPECT_EQ(zvtest::read_file((dir_ / "menue-ACTUAL.txt").string()), anders + "mehr\n");
+    EXPECT_EQ(zvtest::read_file(zvtest::golden::actual_path(datei).string()), anders + "mehr\n");
     EXPECT_EQ(zvtest::read_file(datei.string()), golden);
 
-    // A row missing at the end, and a later pass removes the old -ACTUAL file.
+    // A row missing at the end; a later pass removes the old -ACTUAL file.
     const ::testing::AssertionResult kurz = zvtest::golden::compare_text("Zeile 1\n", datei);
     EXPECT_NE(std::string(kurz.message()).find("row 2\n  golden: \"Zeile 2\"\n  actual: (none)"),
               std::string::npos)
         << kurz.message();
     EXPECT_TRUE(zvtest::golden::compare_text(golden, datei));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "menue-ACTUAL.txt"));
+    EXPECT_FALSE(std::filesystem::exists(zvtest::golden::actual_path(datei)));
 }
 
 TEST_F(Golden, PictureMismatchCountsThePixelsAndNamesTheFirst) {
-    const auto datei = dir_ / "bild.png";
-    const std::vector<std::uint32_t> golden(4 * 3, 0x0000AA);
-    ASSERT_TRUE(pc::write_png(datei.string(), 4, 3, golden));
-    std::vector<std::uint32_t> anders = golden;
-    anders[6] = 0xFF5555;   // x 2, y 1
-    anders[11] = 0xFFFFFF;  // x 3, y 2
-    const ::testing::AssertionResult r = zvtest::golden::compare_picture(4, 3, anders, datei);
+    const ZweiBilder b = zwei_bilder();
+    const auto datei = dir_ / "menue.png";
+    ASSERT_FALSE(zvtest::golden::compare_picture(b.an(), datei));  // writes the golden file
+    int anders = 0;
+    std::size_t erstes = 0;
+    for (std::size_t i = b.an().rgb.size(); i-- > 0;)
+        if (b.an().rgb[i] != b.aus().rgb[i]) ++anders, erstes = i;
+    ASSERT_GT(anders, 0);
+    const std::string erwartet = std::to_string(anders) + " pixels differ, first at x " +
+                                 std::to_string(erstes % 640) + ", y " + std::to_string(erstes / 640) + ": golden ";
+    const ::testing::AssertionResult r = zvtest::golden::compare_picture(b.aus(), datei);
     ASSERT_FALSE(r);
-    EXPECT_NE(std::string(r.message()).find("2 pixels differ, first at x 2, y 1: golden 0000AA, actual FF5555"),
-              std::string::npos)
-        << r.message();
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> actual;
-    ASSERT_TRUE(zvtest::read_png((dir_ / "bild-ACTUAL.png").string(), w, h, actual));
-    EXPECT_EQ(actual, anders);
+    EXPECT_NE(std::string(r.message()).find(erwartet), std::string::npos) << r.message() << "\n" << erwartet;
+    EXPECT_EQ(zvtest::read_file(zvtest::golden::actual_path(datei).string()), b.aus().png);
 
-    const ::testing::AssertionResult groesse = zvtest::golden::compare_picture(2, 6, anders, datei);
-    EXPECT_NE(std::string(groesse.message()).find("size 2 x 6, golden 4 x 3"), std::string::npos)
-        << groesse.message();
+    zvtest::Snapshot schmal = b.aus();
+    schmal.width = 320;
+    schmal.height = 700;
+    const std::string groesse = zvtest::golden::compare_picture(schmal, datei).message();
+    EXPECT_NE(groesse.find("size 320 x 700, golden 640 x 350"), std::string::npos) << groesse;
+    EXPECT_TRUE(zvtest::golden::compare_picture(b.an(), datei));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct Snapshot {
     std::vector<std::vector<std::uint8_t>> attr;  // 25 rows of 80 attribute bytes
     int width = 0, height = 0;                    // of the PNG: 640 x 350
     std::vector<std::uint32_t> rgb;               // PNG pixels as 0xRRGGBB, row by row
+    std::string png;                              // the PNG file as the program wrote it
 
     std::string text() const;                     // the rows joined with '\n'
     std::uint32_t pixel(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
