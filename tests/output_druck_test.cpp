@@ -21,7 +21,7 @@
 #include "shell/zustand.h"
 #include "hardcopy_sitzung.h"
 #include "support/session.h"
-#include "support/machine.h"
+#include "support/view_test.h"
 
 namespace fs = std::filesystem;
 
@@ -211,8 +211,8 @@ TEST(NadelFormat, EnlargementChoosesTheDotGroups) {
 }
 
 // The rasters print page 0 of a freshly reset machine.
-using NadelRaster = zvtest::MachineTest;
-using HpRaster = zvtest::MachineTest;
+using NadelRaster = zvtest::ViewTest;
+using HpRaster = zvtest::ViewTest;
 
 TEST_F(NadelRaster, BandsCarryTheScreenTurned) {
     struct Fall {

@@ -9,14 +9,14 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
-#include "support/machine.h"
+#include "support/view_test.h"
 
 namespace {
 
-class Panels : public zvtest::MachineTest {
+class Panels : public zvtest::ViewTest {
 protected:
     void SetUp() override {
-        MachineTest::SetUp();
+        ViewTest::SetUp();
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
         gr::setgraphmode(gr::VGAMED);

@@ -13,7 +13,7 @@
 #include "sheets/datums_panel.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
-#include "support/machine.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ void panel(const Moment& m, const char* monitor = "Color") {
     DATUMS_PANEL();
 }
 
-using DatumsPanel = zvtest::MachineTest;
-using DatumsZeile = zvtest::MachineTest;
+using DatumsPanel = zvtest::ViewTest;
+using DatumsZeile = zvtest::ViewTest;
 
 TEST_F(DatumsPanel, TheMomentOfJanuaryFirst2000) {
     panel({2000, 1, 1, 12.00, 0, 0.000001});

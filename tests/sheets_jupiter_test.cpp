@@ -12,7 +12,7 @@
 #include "platform/graph.h"
 #include "platform/number_text.h"
 #include "support/session.h"
-#include "support/machine.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int titel_abweichungen(const zvtest::Snapshot& s, int monat, std::int32_t jahr) 
     return falsch;
 }
 
-using JupiterBild = zvtest::MachineTest;
+using JupiterBild = zvtest::ViewTest;
 
 TEST_F(JupiterBild, TracksDayLinesAndPanelForTheMonth) {
     struct Fall {
