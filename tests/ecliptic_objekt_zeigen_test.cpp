@@ -105,7 +105,7 @@ TEST_F(ObjektMarke, ClickEndsThePicture) {
 
 // The star of the star sheet (body 11): its position from element 11 of
 // the lists, its name from STERNBLATT_NAME.
-TEST(ObjektMarke, TableStarOfTheStarSheet) {
+TEST_F(ObjektMarke, TableStarOfTheStarSheet) {
     const zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "key j", "wait 300", "snap karte", "key x"}, {"--no-mouse"}, [] {
         astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
         POSITIONEN_BERECHNEN();
