@@ -18,6 +18,7 @@
 #include "shell/zustand.h"
 #include "katalog_datei.h"
 #include "sky/sterne.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -54,11 +55,12 @@ Punkt bildort_geprueft(const STERN& s, real r, int z, real pixel_massstab) {
     return p;
 }
 
-class Karte : public ::testing::Test {
+class Karte : public zvtest::ViewTest {
 protected:
     static std::vector<STERN>& katalog() { return himmel_test::katalog_aus_datei(); }
 
     void SetUp() override {
+        ViewTest::SetUp();
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
         gr::setgraphmode(gr::VGAMED);

@@ -18,6 +18,7 @@
 #include "shell/koerper_namen.h"
 #include "shell/zustand.h"
 #include "support/session.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ constexpr std::uint32_t kWeiss = 0xFFFFFF;
 // sheet of the menu key, J, a snapshot, and a key back.
 zvtest::Result zeigen(const std::string& taste, const Zeilen& args = {"--no-mouse"}, const Zeilen& ende = {"key x"}) {
     zvtest::Session s;
-    s.script = {"wait 2000", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "text 9",
-                "key RETURN", "key " + taste, "wait 500", "key j", "wait 500", "snap karte"};
+    s.script = zvtest::to_main_menu({"key " + taste, "wait 500", "key j", "wait 500", "snap karte"},
+                                    {.site = zvtest::site_from_list(9)});
     s.script.insert(s.script.end(), ende.begin(), ende.end());
     s.script.insert(s.script.end(), {"wait 500", "snap danach"});
     s.args = args;
@@ -74,7 +75,9 @@ int namens_abweichungen(const zvtest::Snapshot& s, const std::string& name) {
     return falsch;
 }
 
-TEST(ObjektMarke, VenusAndMoonRingedAtTheirPlaces) {
+using ObjektMarke = zvtest::ViewTest;
+
+TEST_F(ObjektMarke, VenusAndMoonRingedAtTheirPlaces) {
     struct Fall {
         const char* taste;
         int nr;
@@ -94,7 +97,7 @@ TEST(ObjektMarke, VenusAndMoonRingedAtTheirPlaces) {
 
 // With a mouse a click ends the picture as a key does; the sheet's
 // question is not asked again.
-TEST(ObjektMarke, ClickEndsThePicture) {
+TEST_F(ObjektMarke, ClickEndsThePicture) {
     const zvtest::Result r = zeigen("3", {}, {"clickxy 300 200"});
     EXPECT_GE(zaehlen(r.snap("karte"), ort(3), 5, kGelb), 12);
     EXPECT_NE(r.snap("danach").text().find("Graphische Darstellungen"), std::string::npos);
@@ -102,7 +105,7 @@ TEST(ObjektMarke, ClickEndsThePicture) {
 
 // The star of the star sheet (body 11): its position from element 11 of
 // the lists, its name from STERNBLATT_NAME.
-TEST(ObjektMarke, TableStarOfTheStarSheet) {
+TEST_F(ObjektMarke, TableStarOfTheStarSheet) {
     const zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "key j", "wait 300", "snap karte", "key x"}, {"--no-mouse"}, [] {
         astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
         POSITIONEN_BERECHNEN();

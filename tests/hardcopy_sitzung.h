@@ -35,18 +35,11 @@ inline zvtest::Session jupiter_sitzung(const std::vector<std::string>& danach, c
     s.default_config = false;
     s.files["ZV4.INI"] = zv4_ini(drucker_art, monitor);
     s.args = {"--no-mouse", "--printer " + drucker};
-    s.script = {"wait 2000"};
-    if (jahr != 0) {
-        for (int wert : {jahr, monat, tag}) {
-            s.script.push_back("text " + std::to_string(wert));
-            s.script.push_back("key RETURN");
-        }
-        s.script.insert(s.script.end(), 3, "key RETURN");
-    } else {
-        s.script.insert(s.script.end(), 6, "key RETURN");
-    }
-    s.script.insert(s.script.end(), {"key j", "wait 500"});
-    s.script.insert(s.script.end(), danach.begin(), danach.end());
+    zvtest::MenuRoute weg;
+    if (jahr != 0) weg = {.year = std::to_string(jahr), .month = std::to_string(monat), .day = std::to_string(tag)};
+    std::vector<std::string> jupiter = {"key j", "wait 500"};
+    jupiter.insert(jupiter.end(), danach.begin(), danach.end());
+    s.script = zvtest::to_main_menu(jupiter, weg);
     return s;
 }
 

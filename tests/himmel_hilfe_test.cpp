@@ -15,6 +15,7 @@
 #include "shell/zustand.h"
 #include "sky/himmel_hilfe.h"
 #include "support/inprocess.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ std::uint32_t rgb(int farbe) { return pc::ega_rgb(pc::kDefaultPalette[static_cas
 // Compares a snapshot with a text drawn alone, left-justified and
 // vertically centred at (x, y) in colour farbe: every pixel of the text's
 // cells must be lit exactly where the text is lit.
-class Seite : public ::testing::Test {
+class Seite : public zvtest::ViewTest {
 protected:
     void SetUp() override {
+        ViewTest::SetUp();
         int driver = gr::DETECT, mode = gr::VGAMED;
         gr::initgraph(driver, mode, "");
         gr::settextjustify(gr::LEFT_TEXT, gr::CENTER_TEXT);

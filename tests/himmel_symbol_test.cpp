@@ -8,6 +8,7 @@
 #include "shell/zustand.h"
 #include "sky/himmel_symbol.h"
 #include "sky/sterne.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ constexpr int kX = 100, kY = 100;
 // (dx, dy) from the centre -> colour of every lit pixel near it.
 using Pixel = std::map<std::pair<int, int>, int>;
 
-class Symbol : public ::testing::Test {
+class Symbol : public zvtest::ViewTest {
 protected:
     void SetUp() override {
+        ViewTest::SetUp();
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
         gr::setgraphmode(gr::VGAMED);

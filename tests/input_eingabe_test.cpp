@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "input_tasten.h"
 #include "shell/zustand.h"
+#include "support/machine.h"
 
 using namespace std::literals;
 
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int kSpalte = 30, kZeile = 10;
 
-class Kasten : public ::testing::Test {
+class Kasten : public zvtest::MachineTest {
 protected:
     void SetUp() override {
-        pc::set_text_mode();
+        MachineTest::SetUp();
         ZUSTAND = Zustand{};
     }
 
@@ -148,8 +149,9 @@ TEST(MinutenGueltig, BelowSixtyOnBothSides) {
     for (const Fall& f : faelle) EXPECT_EQ(MINUTEN_GUELTIG(f.wert), f.gueltig) << static_cast<double>(f.wert);
 }
 
-TEST(Schatten, TwoBlackBlocksThenTheColourGiven) {
-    pc::set_text_mode();
+using Schatten = zvtest::MachineTest;
+
+TEST_F(Schatten, TwoBlackBlocksThenTheColourGiven) {
     con::textbackground(3);
     for (int farbe : {13, 15}) {
         con::gotoxy(5, 5);

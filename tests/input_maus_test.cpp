@@ -12,6 +12,7 @@
 #include "platform/mouse_host.h"
 #include "shell/zustand.h"
 #include "support/inprocess.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -21,8 +22,13 @@ bool zeigt_form(int index) {
     return std::equal(f.masken, f.masken + 32, p.masks) && p.hot_x == f.hot_x && p.hot_y == f.hot_y;
 }
 
-TEST(MausForm, NumbersOutsideOneToNineSelectTheArrow) {
-    mouse::reset();
+// Every case starts with a driver that has just been reset.
+using MausFormNummer = zvtest::MachineTest;
+using MausBereich = zvtest::MachineTest;
+using MausPruefen = zvtest::MachineTest;
+using TasteOderKlick = zvtest::MachineTest;
+
+TEST_F(MausFormNummer, NumbersOutsideOneToNineSelectTheArrow) {
     for (int nummer : {0, 10, -1, 1}) {
         MAUS_FORM(9);
         ASSERT_TRUE(zeigt_form(8));
@@ -50,7 +56,7 @@ TEST(MausFormen, EveryShapeShowsSomethingAroundItsHotSpot) {
     EXPECT_EQ(MAUS_FORMEN[0].masken[31], 0x0180);
 }
 
-TEST(MausBereich, LimitsInEitherOrder) {
+TEST_F(MausBereich, LimitsInEitherOrder) {
     struct Fall {
         int x1, x2, y1, y2;
     } faelle[] = {{5, 634, 1, 300}, {634, 5, 300, 1}};
@@ -67,7 +73,7 @@ TEST(MausBereich, LimitsInEitherOrder) {
     }
 }
 
-TEST(MausPruefen, HerculesAdjustmentOnlyForTheMonochromeModes) {
+TEST_F(MausPruefen, HerculesAdjustmentOnlyForTheMonochromeModes) {
     struct Fall {
         bool anpassung;
         int modus, danach;
@@ -86,13 +92,9 @@ TEST(MausPruefen, HerculesAdjustmentOnlyForTheMonochromeModes) {
     MAUS_ENDE();
     EXPECT_EQ(pc::display().bios_video_mode, 7);
     HERCULES_ANPASSUNG = false;
-    pc::display().bios_video_mode = 3;
 }
 
-TEST(TasteOderKlick, AWaitingKeyEndsTheWaitAndStays) {
-    pc::set_text_mode();
-    mouse::reset();
-    kbd::flush();
+TEST_F(TasteOderKlick, AWaitingKeyEndsTheWaitAndStays) {
     kbd::push('7');
     TASTE_ODER_KLICK();
     EXPECT_EQ(ZUSTAND.TASTE, 252);
@@ -102,7 +104,7 @@ TEST(TasteOderKlick, AWaitingKeyEndsTheWaitAndStays) {
     EXPECT_EQ(con::textattr() & 0x0F, 7);
 }
 
-TEST(TasteOderKlick, AClickIsReturnAndShowsTheHintMeanwhile) {
+TEST_F(TasteOderKlick, AClickIsReturnAndShowsTheHintMeanwhile) {
     zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "snap warten", "click 10 10"}, {}, [] {
         MAUS_START();
         TASTE_ODER_KLICK();

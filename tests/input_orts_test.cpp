@@ -13,6 +13,7 @@
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
 #include "support/session.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ TEST(OrtslisteNummer, CellsOfBothPages) {
             << f.kontext << " " << f.spalte << ", " << f.zeile;
 }
 
-class Ortsliste : public ::testing::Test {
+class Ortsliste : public zvtest::MachineTest {
 protected:
     void SetUp() override {
-        pc::set_text_mode();
+        MachineTest::SetUp();
         ZUSTAND = Zustand{};
         ZUSTAND.MONITOR_ART = "Color";
         ZUSTAND.ORTS_NAME[1] = "Münster    "_cp;

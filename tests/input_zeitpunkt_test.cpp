@@ -17,13 +17,14 @@
 #include "shell/zustand.h"
 #include "support/inprocess.h"
 #include "support/session.h"
+#include "support/machine.h"
 
 namespace {
 
-class Eingabe : public ::testing::Test {
+class Eingabe : public zvtest::MachineTest {
 protected:
     void SetUp() override {
-        pc::set_text_mode();
+        MachineTest::SetUp();
         ZUSTAND = Zustand{};
         ZUSTAND.JAHR = 2000;
         ZUSTAND.MONAT = 1;

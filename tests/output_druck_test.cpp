@@ -21,6 +21,7 @@
 #include "shell/zustand.h"
 #include "hardcopy_sitzung.h"
 #include "support/session.h"
+#include "support/view_test.h"
 
 namespace fs = std::filesystem;
 
@@ -100,7 +101,6 @@ TEST(DruckerKanal, FailuresAreReportedNotFatal) {
 // of colour 0 print white, all others black.
 void muster_zeichnen() {
     pc::Display& d = pc::display();
-    d.active_page = d.visual_page = 0;
     for (int y = 0; y < pc::kHeight; ++y)
         for (int x = 0; x < pc::kWidth; ++x) {
             int f = 0;
@@ -210,7 +210,11 @@ TEST(NadelFormat, EnlargementChoosesTheDotGroups) {
     EXPECT_EQ(NADEL_FORMAT(1.3L, 100, false, 7292, 10000, 349).spalten, 1920);
 }
 
-TEST(NadelRaster, BandsCarryTheScreenTurned) {
+// The rasters print page 0 of a freshly reset machine.
+using NadelRaster = zvtest::ViewTest;
+using HpRaster = zvtest::ViewTest;
+
+TEST_F(NadelRaster, BandsCarryTheScreenTurned) {
     struct Fall {
         const char* art;
         real a, b;
@@ -249,11 +253,10 @@ TEST(NadelRaster, BandsCarryTheScreenTurned) {
     fs::remove_all(d);
 }
 
-TEST(NadelRaster, EscStopsAfterTheBandAndStillEndsThePage) {
+TEST_F(NadelRaster, EscStopsAfterTheBandAndStillEndsThePage) {
     muster_zeichnen();
     drucker_einstellen("Nadel24");
     const fs::path d = temp_dir("esc");
-    kbd::flush();
     kbd::push(27);
     printer::Job job((d / "esc.prn").string());
     NADEL_RASTER(3.1L, 3.0L, job);
@@ -297,7 +300,7 @@ HpStrom hp_zerlegen(const std::string& s, std::string& fehler) {
     return h;
 }
 
-TEST(HpRaster, RowsRepeatToKeepTheProportions) {
+TEST_F(HpRaster, RowsRepeatToKeepTheProportions) {
     muster_zeichnen();
     drucker_einstellen("HPLaser");
     int xasp = 0, yasp = 0;
@@ -332,7 +335,6 @@ TEST(HpRaster, RowsRepeatToKeepTheProportions) {
         EXPECT_EQ(falsch, 0);
     }
     // A waiting key stops after the row and stays in the buffer.
-    kbd::flush();
     kbd::push('x');
     printer::Job job((d / "taste.prn").string());
     HP_RASTER(75, job);
@@ -342,7 +344,6 @@ TEST(HpRaster, RowsRepeatToKeepTheProportions) {
     EXPECT_EQ(h.zeilen.size(), 1u);
     EXPECT_EQ(h.rest, "\x1b*rB\f");
     EXPECT_FALSE(kbd::empty());
-    kbd::flush();
     fs::remove_all(d);
 }
 

@@ -9,12 +9,14 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "shell/zustand.h"
+#include "support/view_test.h"
 
 namespace {
 
-class Panels : public ::testing::Test {
+class Panels : public zvtest::ViewTest {
 protected:
     void SetUp() override {
+        ViewTest::SetUp();
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
         gr::setgraphmode(gr::VGAMED);

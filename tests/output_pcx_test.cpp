@@ -16,26 +16,23 @@
 #include "output/pcx.h"
 #include "platform/display.h"
 #include "support/session.h"
+#include "support/machine.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs each test in a fresh empty directory with a black shown page.
-class PcxTest : public ::testing::Test {
+// Runs each test on a reset machine in a fresh empty directory.
+class PcxTest : public zvtest::MachineTest {
 protected:
     void SetUp() override {
+        MachineTest::SetUp();
         alt_ = fs::current_path();
         dir_ = fs::temp_directory_path() / ("zv_pcx_" + std::to_string(getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
-        pc::Display& d = pc::display();
-        d.visual_page = 0;
-        for (auto& seite : d.pages)
-            for (auto& zeile : seite)
-                for (auto& p : zeile) p = 0;
     }
     void TearDown() override {
         fs::current_path(alt_);

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ std::string at(int column, int row, int n) { return row_text(row).substr(column 
 
 std::uint8_t attr_at(int column, int row) { return pc::display().text[row - 1][column - 1].attr; }
 
-class Console : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pc::set_text_mode();
-        con::textcolor(7);
-        con::textbackground(0);
-        con::clrscr();
-    }
-};
+using Console = zvtest::MachineTest;
 
 TEST_F(Console, ClearScreenFillsWithBackgroundAndHomesCursor) {
     con::gotoxy(30, 12);

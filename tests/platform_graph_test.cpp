@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/fonts.h"
 #include "platform/graph.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ struct Box {
 };
 
 // Graphics mode 1 freshly set, both pages blank.
-class Graph : public ::testing::Test {
+class Graph : public zvtest::MachineTest {
 protected:
     void SetUp() override {
+        MachineTest::SetUp();
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
         gr::setgraphmode(gr::VGAMED);

@@ -8,14 +8,11 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "support/machine.h"
 
 namespace {
 
-class Keyboard : public ::testing::Test {
-protected:
-    void SetUp() override { kbd::flush(); }
-    void TearDown() override { kbd::flush(); }
-};
+using Keyboard = zvtest::MachineTest;
 
 TEST_F(Keyboard, ScriptNamesGiveTheBiosBytes) {
     struct Fall {

@@ -11,19 +11,17 @@
 #include "platform/render.h"
 #include "platform/snapshot.h"
 #include "support/inprocess.h"
+#include "support/machine.h"
 
 namespace {
 
-class Mouse : public ::testing::Test {
+class Mouse : public zvtest::MachineTest {
 protected:
     void SetUp() override {
-        pc::set_text_mode();
-        mouse::host::set_driver_present(true);
+        MachineTest::SetUp();
         auto status = mouse::reset();
         ASSERT_TRUE(status.present);
         ASSERT_EQ(status.buttons, 2);
-        mouse::release_data(0);
-        mouse::release_data(1);
     }
     static void click(int x, int y) {
         mouse::host::move_to(x, y);

@@ -7,30 +7,21 @@
 #include "platform/cp437.h"
 #include "sheets/blatt_text.h"
 #include "sheets/sperrschrift.h"
-#include "support/reference_text.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace {
 
 using Zeilen = std::vector<std::string>;
 
-// The input screen for the --clock moment (2000-01-01 12:00) or another
-// year, then the site.
+// Into the main menu for the --clock moment (2000-01-01 12:00) or another
+// year, and the site.
 Zeilen eingabe(const Zeilen& ort, const std::string& jahr = "") {
-    Zeilen s = {"wait 2000"};
-    if (!jahr.empty()) s.push_back("text " + jahr);
-    s.insert(s.end(), {"key RETURN", "key RETURN", "key RETURN", "key RETURN"});
-    s.insert(s.end(), ort.begin(), ort.end());
-    return s;
+    return zvtest::to_main_menu({}, {.year = jahr, .site = ort});
 }
 
 // Berlin (52 deg 32 min N, 13 deg 25 min E, zone +1) from the site list.
-const Zeilen kBerlin = {"key RETURN", "text 9", "key RETURN"};
-
-// Typed coordinates: the site has no name.
-Zeilen eigener_ort(const std::string& breite, const std::string& laenge, const std::string& zone) {
-    return {"key n", "text " + breite, "key RETURN", "text " + laenge, "key RETURN", "text " + zone, "key RETURN"};
-}
+const Zeilen kBerlin = zvtest::site_from_list(9);
 
 // The screen after the menu key ("blatt"), and after the answer to
 // "Zeigen ...?" the Sun's sheet that the menu opens on key 1 ("danach").
@@ -47,10 +38,6 @@ zvtest::Result blatt(Zeilen script, const std::string& taste, const Zeilen& antw
     return zvtest::run(s);
 }
 
-void wie_vorlage(const zvtest::Snapshot& snap, const std::string& name) {
-    zvtest::expect_reference_text(snap, "sheets", name);
-}
-
 // Back in the main menu: it took key 1.
 bool zurueck_im_menue(const zvtest::Result& r) { return r.snap("danach").at(4, 2, 14) == "   S O N N E  "; }
 
@@ -61,7 +48,7 @@ TEST(DatenblattPlanet, SunPlanetsAndPlutoAtBerlin2000) {
     } faelle[] = {{"1", "sonne_2000"}, {"3", "venus_2000"}, {"9", "pluto_2000"}};
     for (const Fall& f : faelle) {
         const zvtest::Result r = blatt(eingabe(kBerlin), f.taste);
-        wie_vorlage(r.snap("blatt"), f.vorlage);
+        EXPECT_TRUE(zvtest::matches_golden_text(r.snap("blatt"), "sheets/" + std::string(f.vorlage)));
         EXPECT_TRUE(zurueck_im_menue(r)) << f.taste;
     }
 }
@@ -106,7 +93,8 @@ TEST(DatenblattPlanet, WarningForTheOuterPlanetsOutside1900To2040) {
         EXPECT_EQ(r.snap("blatt").at(28, 25, 49) == "  Koordinaten vor 1900 und nach 2040 ungenau !   ", f.warnung)
             << f.jahr << " " << f.taste;
     }
-    wie_vorlage(blatt(eingabe(kBerlin, "1850"), "9").snap("blatt"), "pluto_1850");
+    EXPECT_TRUE(
+        zvtest::matches_golden_text(blatt(eingabe(kBerlin, "1850"), "9").snap("blatt"), "sheets/pluto_1850"));
 }
 
 // The Sun on 1 January: circumpolar at 80 degrees south, never up at 80
@@ -117,13 +105,14 @@ TEST(DatenblattPlanet, BodiesThatDoNotCrossTheHorizon) {
         const char* ueber_horizont;
     } faelle[] = {{"-80", "Ueber Horizont     24: 0   H:M "}, {"80", "Ueber Horizont      0: 0   H:M "}};
     for (const Fall& f : faelle) {
-        const zvtest::Result r = blatt(eingabe(eigener_ort(f.breite, "-13.25", "1")), "1");
+        const zvtest::Result r = blatt(eingabe(zvtest::own_site(f.breite, "-13.25", "1")), "1");
         const zvtest::Snapshot& s = r.snap("blatt");
         EXPECT_EQ(s.at(4, 16, 20), "Aufgang  um   0. 0 h") << f.breite;
         EXPECT_EQ(s.at(4, 18, 20), "Untergang     0. 0 h") << f.breite;
         EXPECT_EQ(s.at(4, 20, 31), f.ueber_horizont) << f.breite;
     }
-    wie_vorlage(blatt(eingabe(eigener_ort("-80", "-13.25", "1")), "1").snap("blatt"), "sonne_zirkumpolar");
+    const zvtest::Result zirkumpolar = blatt(eingabe(zvtest::own_site("-80", "-13.25", "1")), "1");
+    EXPECT_TRUE(zvtest::matches_golden_text(zirkumpolar.snap("blatt"), "sheets/sonne_zirkumpolar"));
 }
 
 // The answers to "Zeigen ...?": J and N, ESC as N, other keys beep; with a
@@ -157,9 +146,9 @@ TEST(ObjektZeigen, AnswersAndTheirBeeps) {
 // the full moon of 21 January 2000 is eclipsed (umbral magnitude 1.35),
 // that of 22 December 1999 is not.
 TEST(DatenblattMond, January2000WithTheEclipse) {
-    const zvtest::Result r = blatt(eingabe(eigener_ort("52.32", "-13.25", "0")), "m");
+    const zvtest::Result r = blatt(eingabe(zvtest::own_site("52.32", "-13.25", "0")), "m");
     const zvtest::Snapshot& s = r.snap("blatt");
-    wie_vorlage(s, "mond_2000");
+    EXPECT_TRUE(zvtest::matches_golden_text(s, "sheets/mond_2000"));
     EXPECT_EQ(s.at(3, 12, 33), " Rektaszension   14 H  50.0 Min  ");
     EXPECT_EQ(s.at(3, 13, 21), " Deklination    -10 °");
     EXPECT_EQ(s.at(40, 12, 28), "Mondhalbmesser   14.85   Min");

@@ -13,6 +13,7 @@
 #include "sheets/datums_panel.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ void panel(const Moment& m, const char* monitor = "Color") {
     DATUMS_PANEL();
 }
 
-TEST(DatumsPanel, TheMomentOfJanuaryFirst2000) {
+using DatumsPanel = zvtest::ViewTest;
+using DatumsZeile = zvtest::ViewTest;
+
+TEST_F(DatumsPanel, TheMomentOfJanuaryFirst2000) {
     panel({2000, 1, 1, 12.00, 0, 0.000001});
     EXPECT_EQ(zeile_text(5, 7, 33), "Samstag, der  1. 1. 2000  n. Chr.");
     EXPECT_EQ(zeile_text(44, 7, 33), "Julianisches Datum =   2451545.00");
@@ -67,7 +71,7 @@ TEST(DatumsPanel, TheMomentOfJanuaryFirst2000) {
     EXPECT_EQ(attribut(5, 7), 0x1E);
 }
 
-TEST(DatumsPanel, ClockTimesZonesAndEras) {
+TEST_F(DatumsPanel, ClockTimesZonesAndEras) {
     struct Fall {
         Moment moment;
         int spalte, zeile;
@@ -93,7 +97,7 @@ TEST(DatumsPanel, ClockTimesZonesAndEras) {
     }
 }
 
-TEST(DatumsPanel, FrameInColourAndMonochrome) {
+TEST_F(DatumsPanel, FrameInColourAndMonochrome) {
     panel({2000, 1, 1, 12.00, 0, 0.000001});
     EXPECT_EQ(zeile_text(1, 1, 3), "█▀▀");
     EXPECT_EQ(zeile_text(78, 1, 3), "▀▀█");
@@ -153,7 +157,7 @@ TEST(DatumsZeileText, DayMonthYearAndClockTime) {
 
 // The caption sits centred on (443 * X_FAKTOR, 342): 21 characters of the
 // 8 x 8 font in the cells from x 309 to 476, rows 338 to 345.
-TEST(DatumsZeile, CentredAtTheFootOfTheGraphicsPage) {
+TEST_F(DatumsZeile, CentredAtTheFootOfTheGraphicsPage) {
     int treiber = gr::DETECT, modus = 0;
     gr::initgraph(treiber, modus, "");
     ZUSTAND.X_FAKTOR = gr::getmaxx() / 720.0L;
@@ -179,7 +183,6 @@ TEST(DatumsZeile, CentredAtTheFootOfTheGraphicsPage) {
     EXPECT_LE(rechts, 476);
     EXPECT_GE(oben, 338);
     EXPECT_LE(unten, 345);
-    gr::closegraph();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/graph.h"
 #include "platform/number_text.h"
 #include "support/session.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ int titel_abweichungen(const zvtest::Snapshot& s, int monat, std::int32_t jahr) 
     return falsch;
 }
 
-TEST(JupiterBild, TracksDayLinesAndPanelForTheMonth) {
+using JupiterBild = zvtest::ViewTest;
+
+TEST_F(JupiterBild, TracksDayLinesAndPanelForTheMonth) {
     struct Fall {
         const char* name;
         int jahr, monat, tag;              // typed in; 0: today, 5 January 2000
@@ -102,7 +105,7 @@ int farb_pixel(const zvtest::Snapshot& s, int y, std::uint32_t farbe, int x1 = 3
     return n;
 }
 
-TEST(JupiterBild, PanelTextsInTheTrackColours) {
+TEST_F(JupiterBild, PanelTextsInTheTrackColours) {
     const auto r = zvtest::run(jupiter_sitzung({"snap bild"}));
     const zvtest::Snapshot& s = r.snap("bild");
     const int zeilen[4][3] = {{106, 126, 141}, {165, 185, 200}, {224, 244, 259}, {283, 303, 318}};
@@ -131,7 +134,7 @@ TEST(JupiterBild, PanelTextsInTheTrackColours) {
     }
 }
 
-TEST(JupiterBild, KeysAndClicks) {
+TEST_F(JupiterBild, KeysAndClicks) {
     struct Fall {
         const char* name;
         bool maus;

@@ -10,7 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "sheets/stern_tabelle.h"
-#include "support/reference_text.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace {
@@ -116,8 +116,8 @@ TEST(SternListe, BothPages) {
     const zvtest::Result r = sitzung(mit(zur_liste(), {"snap seite1", "text 99", "key RETURN", "snap seite2"}));
     const zvtest::Snapshot& s1 = r.snap("seite1");
     const zvtest::Snapshot& s2 = r.snap("seite2");
-    zvtest::expect_reference_text(s1, "sheets", "stern_liste_1");
-    zvtest::expect_reference_text(s2, "sheets", "stern_liste_2");
+    EXPECT_TRUE(zvtest::matches_golden_text(s1, "sheets/stern_liste_1"));
+    EXPECT_TRUE(zvtest::matches_golden_text(s2, "sheets/stern_liste_2"));
     zeigt(s1, {{3, 8, "01 .. Acrux          K. d. Suedens"},
                {3, 22, "15 .. Canopus        α Schiffskiel"},
                {43, 8, "16 .. Capella        α Fuhrmann   "},
@@ -210,7 +210,7 @@ TEST(SternListe, ClickOnARowChoosesThatStar) {
 TEST(SternblattSitzung, SiriusIn2000And1900) {
     const Zeilen sirius = {"text 99", "key RETURN", "text 42", "key RETURN", "snap blatt"};
     const zvtest::Snapshot s = sitzung(mit(zur_liste(), sirius)).snap("blatt");
-    zvtest::expect_reference_text(s, "sheets", "sirius_2000");
+    EXPECT_TRUE(zvtest::matches_golden_text(s, "sheets/sirius_2000"));
     zeigt(s, {{4, 2, "    S I R I U S             "},
               {32, 2, " K O O R D I N A T E N   U N D   D A T E N  "},
               {40, 13, " Rektaszension     6 H 43.00 Min "},
@@ -226,7 +226,7 @@ TEST(SternblattSitzung, SiriusIn2000And1900) {
     EXPECT_EQ(s.attribute(4, 16), 0x1E);
 
     const zvtest::Snapshot t = sitzung(mit(zur_liste("1900"), sirius)).snap("blatt");
-    zvtest::expect_reference_text(t, "sheets", "sirius_1900");
+    EXPECT_TRUE(zvtest::matches_golden_text(t, "sheets/sirius_1900"));
     zeigt(t, {{40, 13, " Rektaszension     6 H 39.00 Min "},
               {40, 14, " Deklination     -16 ° 33.10 Min "},
               {40, 19, "Die Praezession im Vergleich zum"},

@@ -8,22 +8,19 @@
 #include "platform/cp437.h"
 #include "shell/hauptmenue.h"
 #include "shell/zustand.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace {
 
-// Past the splash, RETURN through the input screen with own coordinates
-// (the defaults 52.0, -7.0, zone 1), into the menu.
-std::vector<std::string> ins_menue(std::vector<std::string> danach) {
-    std::vector<std::string> s = {"wait 2000", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
-                                  "key n",     "key RETURN", "key RETURN", "key RETURN", "wait 100"};
-    s.insert(s.end(), danach.begin(), danach.end());
-    return s;
+// Into the menu with own coordinates (the defaults 52.0, -7.0, zone 1).
+std::vector<std::string> ins_menue(const std::vector<std::string>& danach) {
+    return zvtest::to_main_menu(danach, {.site = zvtest::own_site()});
 }
 
-zvtest::Result sitzung(std::vector<std::string> danach, std::vector<std::string> args = {}) {
+zvtest::Result sitzung(const std::vector<std::string>& danach, std::vector<std::string> args = {}) {
     zvtest::Session s;
-    s.script = ins_menue(std::move(danach));
+    s.script = ins_menue(danach);
     s.args = std::move(args);
     return zvtest::run(s);
 }
@@ -74,6 +71,14 @@ TEST(Hauptmenue, EveryEntryAtItsPlaceInItsColour) {
             EXPECT_EQ(s.attribute(c, t.zeile), 0x10 | t.farbe) << text << " column " << c;
     }
     EXPECT_EQ(r.tones, "");
+}
+
+// The whole screen, text and picture, against its golden copy; without a
+// mouse, so that no pointer covers a cell.
+TEST(Hauptmenue, WholeScreenAsItsGoldenCopy) {
+    const zvtest::Result r = sitzung({"snap menue"}, {"--no-mouse"});
+    EXPECT_TRUE(zvtest::matches_golden_text(r.snap("menue"), "hauptmenue"));
+    EXPECT_TRUE(zvtest::matches_golden_png(r.snap("menue"), "hauptmenue"));
 }
 
 TEST(Hauptmenue, MonochromeMenuOnBlack) {

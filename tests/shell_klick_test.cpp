@@ -173,9 +173,7 @@ TEST(HauptmenueKlick, LinesOfTheMenuAnswerAsTheirKeys) {
     };
     for (const Fall& f : faelle) {
         zvtest::Session session;
-        session.script = {"wait 2000", "key RETURN", "key RETURN", "key RETURN",
-                          "key RETURN", "key RETURN", "key RETURN"};
-        session.script.insert(session.script.end(), f.klicks.begin(), f.klicks.end());
+        session.script = zvtest::to_main_menu(f.klicks);
         session.script.push_back("snap danach");
         zvtest::Result r = zvtest::run(session);
         EXPECT_EQ(r.exit_code, f.exit_code) << f.klicks[0];

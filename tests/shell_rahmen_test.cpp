@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ struct Erwartet {
     unsigned char mono[5];   // the same in the monochrome set
 };
 
-TEST(RahmenZeilen, EdgesRulesAndDividersOfBothSets) {
+using RahmenZeilen = zvtest::MachineTest;
+using BildschirmRahmen = zvtest::MachineTest;
+
+TEST_F(RahmenZeilen, EdgesRulesAndDividersOfBothSets) {
     RAHMEN_ZEILEN();
     const Erwartet faelle[] = {
         {"oben", &RahmenSatz::oben, {219, 223, 223, 223, 219}, {201, 205, 205, 205, 187}},
@@ -56,7 +60,7 @@ TEST(RahmenZeilen, EdgesRulesAndDividersOfBothSets) {
     EXPECT_FALSE(KENNZEILE_TEXT.empty());
 }
 
-TEST(BildschirmRahmen, StandardFrameInBothLooks) {
+TEST_F(BildschirmRahmen, StandardFrameInBothLooks) {
     RAHMEN_ZEILEN();
     for (const char* monitor : {"Color", "Mono "}) {
         SCOPED_TRACE(monitor);

@@ -8,10 +8,13 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "shell/zustand.h"
+#include "support/machine.h"
 
 namespace {
 
-TEST(ZeitpunktZeile, MomentWithDayMonthYearClockAndUtc) {
+using ZeitpunktZeile = zvtest::MachineTest;
+
+TEST_F(ZeitpunktZeile, MomentWithDayMonthYearClockAndUtc) {
     struct Fall {
         int tag, monat, jahr;
         real zeit, weltzeit;
@@ -31,7 +34,7 @@ TEST(ZeitpunktZeile, MomentWithDayMonthYearClockAndUtc) {
     }
 }
 
-TEST(ZeitpunktZeile, SiteWithHemispheresAndName) {
+TEST_F(ZeitpunktZeile, SiteWithHemispheresAndName) {
     struct Fall {
         real breite, laenge;
         const char* name;
@@ -50,7 +53,7 @@ TEST(ZeitpunktZeile, SiteWithHemispheresAndName) {
     }
 }
 
-TEST(ZeitpunktZeile, WritesRows22And23InWhiteAndLeavesYellow) {
+TEST_F(ZeitpunktZeile, WritesRows22And23InWhiteAndLeavesYellow) {
     con::clrscr();
     ZUSTAND.TEXTFARBE = 7;
     ZEITPUNKT_ZEILE();

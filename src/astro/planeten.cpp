@@ -15,63 +15,73 @@ struct Polynom {
     real wert(real t, real t2, real t3) const { return c0 + c1 * t + c2 * t2 + c3 * t3; }
 };
 
+// Mean elements of one body as polynomials in ZEIT_T (Julian centuries).
 struct Elementzeile {
-    Polynom l, m, e;
-    real a;
-    Polynom i, knoten;
+    Polynom l, m, e;    // mean longitude, mean anomaly (radians); eccentricity
+    real a;             // semi-major axis, AU
+    Polynom i, knoten;  // inclination, longitude of the ascending node (radians)
 };
 
 // Mean elements of date, index 1 Sun (the Earth-Sun relation) .. 9 Pluto.
 const Elementzeile kElemente[10] = {
-    {{0}, {0}, {0}, 0, {0}, {0}},
+    {{0}, {0}, {0}, 0, {0}, {0}},  // no body 0
+    // 1 Sun
     {{4.88168594L, 628.331953L, 5.28834765e-06L},
      {6.25665633L, 628.301948L, -2.61799389e-06L, -5.7596e-08L},
      {0.01675L, -4.18e-05L, -1.3e-07L},
      1,
      {0},
      {0}},
+    // 2 Mercury
     {{3.10982767L, 2608.81469L, 5.25344106e-06L},
      {1.78512276L, 2608.78754L, 1.22173048e-07L},
      {0.20561L, 2.046e-05L, -3e-08L},
      0.3871L,
      {0.122173048L, 3.31612559e-05L, -3.14159266e-07L},
      {0.822922745L, 0.0206856424L, 3.03687291e-06L}},
+    // 3 Venus
     {{5.9824651L, 1021.35293L, 5.4105207e-06L},
      {3.71057L, 1021.32835L, 2.24449343e-05L},
      {0.00682L, -4.77e-05L, 9e-08L},
      0.72333L,
      {0.0591666618L, 1.74532926e-05L, -1.74532926e-08L},
      {1.32261051L, 0.015706218L, 7.15584995e-06L}},
+    // 4 Mars
     {{5.12673016L, 334.085612L, 5.42797399e-06L},
      {5.57667605L, 334.053486L, 3.15904596e-06L},
      {0.09331L, 9.21e-05L, -8e-08L},
      1.52369L,
      {0.0322885913L, -1.22173048e-05L, 2.26892804e-07L},
      {0.851546145L, 0.0134564886L, -1.74532926e-08L, -9.25024507e-08L}},
+    // 5 Jupiter
     {{4.1547563L, 52.9934672L, 5.84685301e-06L, -2.96705974e-08L},
      {3.93275042L, 52.9653673L, -1.26012772e-05L},
      {0.04833L, 0.0001642L, -4.7e-07L, -1.7e-09L},
      5.20256L,
      {0.0228638133L, -9.94837677e-05L, 6.98131703e-08L},
      {1.73555541L, 0.0176365521L, 6.14355899e-06L, -1.48352987e-07L}},
+    // 6 Saturn
     {{4.65234967L, 21.3542763L, 5.67232009e-06L, -1.01229097e-07L},
      {3.06252925L, 21.3200957L, -8.76155287e-06L},
      {0.05589L, -0.0003455L, -7.3e-07L, 7e-10L},
      9.55475L,
      {0.0434586985L, -6.8067841e-05L, -2.61799389e-07L},
      {1.96855687L, 0.0152402151L, -2.6529004e-06L, -9.25024507e-08L}},
+    // 7 Uranus
     {{-2.02050918L, 7.47791003L},
      {1.31243184L, 7.46956782L},
      {0.0470463L, 0.000272L},
      19.18228L,
      {0.0134865474L, 9.696e-06L},
      {1.282641483L, 0.0089109L}},
+    // 8 Neptune
     {{1.582066306L, 3.67377748L},
      {0.818535663L, 3.65845252L},
      {0.0085285L, 7.7e-05L},
      30.05708L,
      {0.0310507776L, -0.000155L},
      {2.28077494L, 0.0192277L}},
+    // 9 Pluto
     {{1.632274L, 2.536819L}, {-2.259806L, 2.536819L}, {0.25L}, 39.88L, {0.2996L}, {1.9152L}},
 };
 
@@ -118,7 +128,7 @@ Bahnelemente mittlere_elemente(int k, real t, real t2, real t3, real korrektur) 
 struct Jahreswerte {
     std::int32_t jahr;
     real korrektur[2];      // long-period correction of Jupiter and Saturn, radians
-    real ring_knoten;       // node of Saturn's ring plane
+    real ring_knoten;       // node of Saturn's ring plane, radians
     real sin_ring_neigung;  // sine of its inclination
 };
 

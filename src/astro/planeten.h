@@ -30,8 +30,18 @@ Bahnelemente bahnelemente(int k, real t, real t2, real t3, std::int32_t jahr);
 real langperiodische_korrektur(int k, std::int32_t jahr);
 
 // Semidiameter in degrees at 1 AU, by body 1..9.
-inline constexpr std::array<real, 10> HALBMESSER_1AE = {0,     0.267L, 0.001L, 0.002L,  0.001L,
-                                                        0.027L, 0.023L, 0.009L, 0.0085L, 0.0011L};
+inline constexpr std::array<real, 10> HALBMESSER_1AE = {
+    0,        // no body 0
+    0.267L,   // 1 Sun
+    0.001L,   // 2 Mercury
+    0.002L,   // 3 Venus
+    0.001L,   // 4 Mars
+    0.027L,   // 5 Jupiter
+    0.023L,   // 6 Saturn
+    0.009L,   // 7 Uranus
+    0.0085L,  // 8 Neptune
+    0.0011L,  // 9 Pluto
+};
 
 // ZEIT_T, SCHIEFE and JAHR in: the Moon, then ZEIT_T2, ZEIT_T3 and bodies 1..9
 // with all apparent data; raises POSITIONEN_GUELTIG. OBJEKT_NR is the body

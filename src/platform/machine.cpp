@@ -13,8 +13,13 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/display.h"
+#include "platform/graph_state.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/mouse_host.h"
+#include "platform/rng.h"
 #include "platform/script.h"
 
 namespace pc {
@@ -141,6 +146,23 @@ void exit(int code) {
     if (g_backend) g_backend->shutdown();
     std::fflush(nullptr);
     std::exit(code);
+}
+
+void reset_machine() {
+    if (dynamic_cast<NullBackend*>(g_backend.get())) g_backend = std::make_unique<NullBackend>();
+    con::nosound();
+    display() = Display{};
+    gr::detail::g_state = gr::detail::State{};
+    set_text_mode();
+    con::textcolor(7);
+    con::textbackground(0);
+    kbd::flush();
+    for (int button = 0; button < 2; ++button) mouse::host::button(button, false);
+    mouse::host::set_driver_present(!g_options.no_mouse);
+    mouse::reset();
+    rng::randseed(0);
+    g_ignored_input = 0;
+    take_drawn();
 }
 
 void add_exit_handler(std::function<void()> handler) { g_exit_chain.push_back(std::move(handler)); }

@@ -34,6 +34,14 @@ void add_exit_handler(std::function<void()> handler);
 void set_close_status(int code);
 int close_status();
 
+// Puts the emulated PC back as it is when a program starts: text mode with a
+// blank screen in attribute 7, an empty keyboard buffer, a silent speaker,
+// the graphics library's defaults (both pages black, default palette,
+// full-screen viewport), the mouse driver as after its reset with no button
+// held, random seed 0; before start also the clock at 0. The tests of the
+// views call it before every case.
+void reset_machine();
+
 // Headless scripts may say "fault memory" or "fault runtime"; the program
 // installs what provokes them.
 void set_fault_handler(std::function<void(std::string_view what)> handler);

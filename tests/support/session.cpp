@@ -15,6 +15,7 @@ namespace zvtest {
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
+constexpr int kSplashMs = 2000;  // the splash screen is over by then
 
 void write_file(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -56,6 +57,12 @@ int run_program(const std::vector<std::string>& argv, const std::string& dir, co
     return wait_for_child(pid, kTimeoutSeconds, argv[0]);
 }
 
+// A box answered with typed text, or with its default when text is empty.
+void answer(std::vector<std::string>& script, const std::string& text) {
+    if (!text.empty()) script.push_back("text " + text);
+    script.push_back("key RETURN");
+}
+
 }  // namespace
 
 const Snapshot& Result::snap(const std::string& name) const {
@@ -75,6 +82,27 @@ const Snapshot& Result::snap(const std::string& name) const {
 }
 
 std::string Result::file(const std::string& name) const { return read_file(dir + "/" + name); }
+
+std::vector<std::string> site_from_list(int entry) {
+    std::vector<std::string> script = {"key RETURN"};
+    answer(script, entry == 1 ? "" : std::to_string(entry));
+    return script;
+}
+
+std::vector<std::string> own_site(const std::string& latitude, const std::string& longitude,
+                                  const std::string& zone) {
+    std::vector<std::string> script = {"key n"};
+    for (const std::string* value : {&latitude, &longitude, &zone}) answer(script, *value);
+    return script;
+}
+
+std::vector<std::string> to_main_menu(const std::vector<std::string>& then, const MenuRoute& route) {
+    std::vector<std::string> script = {"wait " + std::to_string(kSplashMs)};
+    for (const std::string* value : {&route.year, &route.month, &route.day, &route.time}) answer(script, *value);
+    script.insert(script.end(), route.site.begin(), route.site.end());
+    script.insert(script.end(), then.begin(), then.end());
+    return script;
+}
 
 Result run(const Session& session) {
     Result result;

@@ -14,6 +14,7 @@ struct Snapshot {
     std::vector<std::vector<std::uint8_t>> attr;  // 25 rows of 80 attribute bytes
     int width = 0, height = 0;                    // of the PNG: 640 x 350
     std::vector<std::uint32_t> rgb;               // PNG pixels as 0xRRGGBB, row by row
+    std::string png;                              // the PNG file as the program wrote it
 
     std::string text() const;                     // the rows joined with '\n'
     std::uint32_t pixel(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
@@ -44,6 +45,25 @@ struct Result {
 };
 
 Result run(const Session& session);
+
+// The way to the main menu. Script lines for the site question and what
+// follows it: J and the list entry (entry 1, the default the box shows, is
+// taken with RETURN); or N and the typed latitude, longitude and zone, an
+// empty one taking the default shown with RETURN.
+std::vector<std::string> site_from_list(int entry = 1);
+std::vector<std::string> own_site(const std::string& latitude = "", const std::string& longitude = "",
+                                  const std::string& zone = "");
+
+// The answers of the input screen: the typed year, month, day and time
+// ("" takes the default shown: the --clock moment), then the site.
+struct MenuRoute {
+    std::string year = "", month = "", day = "", time = "";
+    std::vector<std::string> site = site_from_list();
+};
+
+// The script from the start to the main menu (past the splash and the input
+// screen as route says), then the lines of `then`.
+std::vector<std::string> to_main_menu(const std::vector<std::string>& then = {}, const MenuRoute& route = {});
 
 // The snapshot NAME written into dir (NAME.txt, NAME.attr, NAME.png).
 bool read_snapshot(const std::string& dir, const std::string& name, Snapshot& out);

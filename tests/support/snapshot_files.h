@@ -107,8 +107,8 @@ inline std::shared_ptr<void> remove_unless_failed(const std::string& dir) {
     return cleanup;
 }
 
-inline bool read_png(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgb) {
-    const std::string file = read_file(path);
+// The bytes of a PNG file decoded to 0xRRGGBB pixels.
+inline bool decode_png(const std::string& file, int& width, int& height, std::vector<std::uint32_t>& rgb) {
     const auto* data = reinterpret_cast<const unsigned char*>(file.data());
     if (file.size() < 8 || std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) != 0) return false;
     int depth = 0, colour_type = 0, interlace = 0;
@@ -179,6 +179,10 @@ inline bool read_png(const std::string& path, int& width, int& height, std::vect
     return true;
 }
 
+inline bool read_png(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgb) {
+    return decode_png(read_file(path), width, height, rgb);
+}
+
 inline bool read_snapshot(const std::string& dir, const std::string& name, Snapshot& out) {
     const std::string base = dir + "/" + name;
     if (!std::filesystem::exists(base + ".txt")) return false;
@@ -190,7 +194,8 @@ inline bool read_snapshot(const std::string& dir, const std::string& name, Snaps
             row.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
         out.attr.push_back(row);
     }
-    return read_png(base + ".png", out.width, out.height, out.rgb);
+    out.png = read_file(base + ".png");
+    return decode_png(out.png, out.width, out.height, out.rgb);
 }
 
 }  // namespace zvtest

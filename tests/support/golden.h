@@ -1,0 +1,37 @@
+// Golden snapshots: a screen's text (NAME.txt, the 25 rows in UTF-8) or
+// picture (NAME.png) against a checked copy under tests/golden. On a
+// mismatch NAME-ACTUAL.txt or NAME-ACTUAL.png is written beside the golden
+// file and the test fails with the first differing rows, or the number of
+// differing pixels and the first of them. A missing golden file is written
+// and the test fails until someone has looked at it (tests/golden/README.md).
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/session.h"
+
+namespace zvtest {
+namespace golden {
+
+// NAME-ACTUAL.ext beside NAME.ext.
+std::filesystem::path actual_path(const std::filesystem::path& golden);
+
+// text (rows ended by newlines) against the file golden.
+::testing::AssertionResult compare_text(const std::string& text, const std::filesystem::path& golden);
+
+// The snapshot's picture against the PNG file golden; a golden or -ACTUAL
+// file written is the snapshot's PNG file as the program wrote it.
+::testing::AssertionResult compare_picture(const Snapshot& snap, const std::filesystem::path& golden);
+
+}  // namespace golden
+
+// The snapshot's text rows against tests/golden/NAME.txt (NAME may name a
+// subfolder: "sheets/sonne_2000").
+::testing::AssertionResult matches_golden_text(const Snapshot& snap, const std::string& name);
+
+// The snapshot's picture against tests/golden/NAME.png.
+::testing::AssertionResult matches_golden_png(const Snapshot& snap, const std::string& name);
+
+}  // namespace zvtest

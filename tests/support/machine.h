@@ -1,0 +1,17 @@
+// The fixture of the in-process tests: every case starts on a machine as a
+// program finds it at start, whatever the case before it left behind (keys,
+// mouse clicks, graphics mode, pages, palette, viewport, text screen).
+// Header-only, so that the tests of the platform layer can use it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+
+namespace zvtest {
+
+class MachineTest : public ::testing::Test {
+protected:
+    void SetUp() override { pc::reset_machine(); }
+};
+
+}  // namespace zvtest
