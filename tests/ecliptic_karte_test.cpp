@@ -61,10 +61,7 @@ protected:
 
     void SetUp() override {
         ViewTest::SetUp();
-        int driver = gr::DETECT, mode = 0;
-        gr::initgraph(driver, mode, "");
-        gr::setgraphmode(gr::VGAMED);
-        gr::graphresult();
+        zvtest::start_graphics();
         astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
         POSITIONEN_BERECHNEN();
         ZUSTAND.SONNEN_REKTASZENSION = ZUSTAND.REKTASZENSION[1];

@@ -63,9 +63,7 @@ int zaehlen(const zvtest::Snapshot& s, Punkt m, int r, std::uint32_t farbe) {
 // The white pixels of the name as the date box of region 0 (441, 281)
 // shows it, drawn here, against the snapshot.
 int namens_abweichungen(const zvtest::Snapshot& s, const std::string& name) {
-    int driver = gr::DETECT, mode = 0;
-    gr::initgraph(driver, mode, "");
-    gr::setgraphmode(gr::VGAMED);
+    zvtest::start_graphics();
     gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
     gr::setcolor(15);
     gr::outtextxy(441 + 62, 281 + 8, name);

@@ -14,6 +14,7 @@
 #include "platform/graph.h"
 #include "platform/number_text.h"
 #include "shell/zustand.h"
+#include "support/machine.h"
 #include "support/session.h"
 
 namespace ekliptik_test {
@@ -57,9 +58,7 @@ inline zvtest::Result ekliptik(const Zeilen& danach, const Zeilen& ort = kBerlin
 // differ from the snapshot's pixels of the colour farbe.
 inline int text_abweichungen(const zvtest::Snapshot& s, int x, int y, const std::string& text,
                              std::uint32_t farbe = kWeiss) {
-    int driver = gr::DETECT, mode = 0;
-    gr::initgraph(driver, mode, "");
-    gr::setgraphmode(gr::VGAMED);
+    zvtest::start_graphics();
     gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
     gr::setcolor(15);
     gr::outtextxy(x, y, text);

@@ -25,8 +25,7 @@ zvtest::ChildResult hilfe(const std::vector<std::string>& script, bool maus) {
     std::vector<std::string> optionen;
     if (!maus) optionen.push_back("--no-mouse");
     return zvtest::run_in_child(script, optionen, [] {
-        int driver = gr::DETECT, mode = gr::VGAMED;
-        gr::initgraph(driver, mode, "");
+        zvtest::start_graphics();
         MAUS_START();
         ZUSTAND.MAUS_DA = MAUS_VORHANDEN;
         gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
@@ -63,8 +62,7 @@ class Seite : public zvtest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        int driver = gr::DETECT, mode = gr::VGAMED;
-        gr::initgraph(driver, mode, "");
+        zvtest::start_graphics();
         gr::settextjustify(gr::LEFT_TEXT, gr::CENTER_TEXT);
     }
 
@@ -174,8 +172,7 @@ TEST_F(Seite, KeysAndLeftClicksEndThePagesAndLeaveNothingBehind) {
 // the key of the script.
 TEST(Hilfe, ARightClickDoesNotEndAPage) {
     zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "snap seite1", "key a", "wait 100", "key b"}, {}, [] {
-        int driver = gr::DETECT, mode = gr::VGAMED;
-        gr::initgraph(driver, mode, "");
+        zvtest::start_graphics();
         MAUS_START();
         ZUSTAND.MAUS_DA = true;
         mouse::host::button(1, true);

@@ -21,10 +21,7 @@ class Symbol : public zvtest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        int driver = gr::DETECT, mode = 0;
-        gr::initgraph(driver, mode, "");
-        gr::setgraphmode(gr::VGAMED);
-        gr::graphresult();
+        zvtest::start_graphics();
         ZUSTAND.POLAR_MASSSTAB = 0;
         ZUSTAND.STERN_FARBE = gr::GREEN;  // pixels and lines told apart by colour
         ZUSTAND.FARBE_AN = false;

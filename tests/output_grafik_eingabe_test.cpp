@@ -18,6 +18,7 @@
 #include "platform/rng.h"
 #include "shell/zustand.h"
 #include "sky/sterne.h"
+#include "support/machine.h"
 #include "support/inprocess.h"
 
 namespace {
@@ -49,8 +50,7 @@ void katalog_anlegen() {
 }
 
 void aufbauen(const Karte& k) {
-    int driver = gr::DETECT, mode = gr::VGAMED;
-    gr::initgraph(driver, mode, "");
+    zvtest::start_graphics();
     Zustand& z = ZUSTAND;
     z.FARBE_AN = true;
     z.HINTERGRUND = 1;
@@ -389,8 +389,7 @@ TEST(GrafikEingabeKreuz, WrapRulesOnEveryEdge) {
         {-5, 400, 630, 8},
     };
     zvtest::ChildResult r = zvtest::run_in_child({}, {}, [&faelle] {
-        int driver = gr::DETECT, mode = gr::VGAMED;
-        gr::initgraph(driver, mode, "");
+        zvtest::start_graphics();
         for (const Fall& f : faelle) {
             CURSOR_X = static_cast<std::int16_t>(f.x);
             CURSOR_Y = static_cast<std::int16_t>(f.y);

@@ -17,10 +17,7 @@ class Panels : public zvtest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        int driver = gr::DETECT, mode = 0;
-        gr::initgraph(driver, mode, "");
-        gr::setgraphmode(gr::VGAMED);
-        gr::graphresult();
+        zvtest::start_graphics();
         gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
     }
 

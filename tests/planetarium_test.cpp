@@ -22,6 +22,7 @@
 #include "sky/planetarium_bild.h"
 #include "sky/planetarium_projektion.h"
 #include "sky/sterne.h"
+#include "support/machine.h"
 #include "support/session.h"
 
 namespace {
@@ -106,9 +107,7 @@ void zeichnen(const Sicht& v) {
     z.MONITOR_ART = v.farbe ? "Color" : "Mono ";
     z.HINTERGRUND = v.farbe ? 1 : 0;
     z.FARBE_AN = v.farbe;
-    int driver = gr::DETECT, mode = 0;
-    gr::initgraph(driver, mode, "");
-    gr::setgraphmode(gr::VGAMED);
+    zvtest::start_graphics();
     gr::setbkcolor(z.HINTERGRUND);
     gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
     STARTBILDER_ZEICHNEN();

@@ -15,6 +15,7 @@
 #include "sky/planetarium_projektion.h"
 #include "sky/planetarium_zeichnen.h"
 #include "sky/sterne.h"
+#include "support/view_test.h"
 
 namespace {
 
@@ -22,17 +23,14 @@ using Punkte = std::set<std::pair<int, int>>;
 
 constexpr real kF = 639.0L / 720;
 
-class Himmel : public ::testing::Test {
+class Himmel : public zvtest::ViewTest {
 protected:
     std::vector<STERN> saetze;
 
     void SetUp() override {
-        int driver = gr::DETECT, mode = 0;
-        gr::initgraph(driver, mode, "");
-        gr::setgraphmode(gr::VGAMED);
-        gr::graphresult();
+        ViewTest::SetUp();
+        zvtest::start_graphics();
         Zustand& z = ZUSTAND;
-        z = Zustand{};
         z.X_FAKTOR = kF;
         z.MASSSTAB = 3;
         z.PIXEL_MASSSTAB = 3;

@@ -28,10 +28,7 @@ class Graph : public zvtest::MachineTest {
 protected:
     void SetUp() override {
         MachineTest::SetUp();
-        int driver = gr::DETECT, mode = 0;
-        gr::initgraph(driver, mode, "");
-        gr::setgraphmode(gr::VGAMED);
-        gr::graphresult();
+        zvtest::start_graphics();
     }
 
     static const std::uint8_t (&page(int p = 0))[pc::kHeight][pc::kWidth] { return pc::display().pages[p]; }

@@ -9,10 +9,12 @@
 #include "platform/graph.h"
 #include "platform/graph_state.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
 #include "platform/rng.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -20,9 +22,7 @@ namespace {
 // viewport, colours, styles and a changed palette, pixels on both pages, a
 // hidden mouse with its own cursor and a held button, keys, a seed, time.
 void alles_verstellen() {
-    int driver = gr::DETECT, mode = 0;
-    gr::initgraph(driver, mode, "");
-    gr::setgraphmode(gr::VGAMED);
+    zvtest::start_graphics();
     gr::setvisualpage(1);
     gr::putpixel(5, 5, 14);
     gr::setactivepage(1);
@@ -45,7 +45,7 @@ void alles_verstellen() {
     mouse::host::button(1, true);
     mouse::host::button(1, false);
     kbd::push('a');
-    kbd::push_extended(59);
+    kbd::push_extended(key::F1);
     con::textcolor(14 + con::BLINK);
     con::textbackground(1);
     con::delay(1234);

@@ -15,11 +15,13 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "shell/zustand.h"
 #include "tables/tabellen_aufgang.h"
 #include "tables/tabellen_seiten.h"
 #include "tables/tabellen_zeile.h"
 #include "tables/tabellen_zustand.h"
+#include "support/view_test.h"
 #include "tables_zeilen.h"
 
 namespace {
@@ -30,13 +32,11 @@ struct Start {
     real breite = astro_test::kBerlinBreite, laenge = astro_test::kBerlinLaenge;
 };
 
-class Seite : public ::testing::Test {
+class Seite : public zvtest::ViewTest {
 protected:
     void SetUp() override {
-        int driver = gr::DETECT, mode = 0;
-        gr::initgraph(driver, mode, "");
-        gr::setgraphmode(gr::VGAMED);
-        kbd::flush();
+        ViewTest::SetUp();
+        zvtest::start_graphics();
     }
 
     // The moment at 12 h UT of the start day with its positions, as the view
@@ -268,7 +268,7 @@ TEST(TabellenDatum, LabelWithDayMonthAndYearInTheirFields) {
 TEST_F(Seite, EscDuringAPageEndsItAfterTheRowOtherKeysAreSwallowed) {
     beginnen({2000, 1, 1}, 1.0L, "Hell");
     kbd::push('a');
-    kbd::push_extended(81);
+    kbd::push_extended(key::PGDN);
     ZEICHNE_HELL();
     EXPECT_EQ(ZUSTAND.JUL_DATUM, lauf_.jd + 332);
     EXPECT_TRUE(kbd::empty());

@@ -5,9 +5,19 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "platform/graph.h"
 #include "platform/machine.h"
 
 namespace zvtest {
+
+// Graphics mode 1 (640 x 350, two blank pages) as the views set it up, with
+// the graphics result read back to grOk.
+inline void start_graphics() {
+    int driver = gr::DETECT, mode = 0;
+    gr::initgraph(driver, mode, "");
+    gr::setgraphmode(gr::VGAMED);
+    gr::graphresult();
+}
 
 class MachineTest : public ::testing::Test {
 protected:
