@@ -15,15 +15,15 @@ using Zeilen = std::vector<std::string>;
 
 constexpr std::uint32_t kHellcyan = 0x55FFFF;
 
-// The main menu for the --clock moment at the first site, key S, the answer,
-// then the given lines. The printer writes to drucker.prn.
+// The main menu for the --clock moment at the first site, key S, the answer
+// (a key, or a script line), then the given lines. The printer writes to drucker.prn.
 zvtest::Result stellung(const std::string& antwort, const Zeilen& danach, bool maus = false) {
     zvtest::Session s;
     s.default_config = false;
     s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", "Color");
     s.script = {"wait 2000"};
     s.script.insert(s.script.end(), 6, "key RETURN");
-    s.script.insert(s.script.end(), {"snap menue", "key s", "wait 300", "snap frage", "key " + antwort, "wait 500",
+    s.script.insert(s.script.end(), {"snap menue", "key s", "wait 300", "snap frage", antwort.size() == 1 || antwort == "ESC" ? "key " + antwort : antwort, "wait 500",
                                      "snap karte"});
     s.script.insert(s.script.end(), danach.begin(), danach.end());
     s.args = {"--printer drucker.prn"};
@@ -93,9 +93,10 @@ TEST(Planetenstellung, StepsAndTheStartingDate) {
     }
 }
 
-// Clicks: beside every button (x 40 to 49) nothing, at x 50 and more
-// nothing, between two buttons nothing; on "1 Tag vor" (x 20 to 35) a day
-// on, after which the key 2 steps back to the first picture.
+// Clicks: "I" of the question answered by a click beside it and then on
+// it; in the chart beside every button (x 40 to 49) nothing, at x 50 and
+// more nothing, between two buttons nothing; on "1 Tag vor" (x 20 to 35) a
+// day on, after which the key 2 steps back to the first picture.
 TEST(Planetenstellung, ClicksOnAndBesideTheButtons) {
     const int mitte[] = {81, 103, 125, 147, 169, 191, 213, 235, 257, 279, 301};
     Zeilen script;
@@ -105,13 +106,17 @@ TEST(Planetenstellung, ClicksOnAndBesideTheButtons) {
                                  "clickxy 35 89", "wait 300", "snap vor", "key 2", "wait 300", "snap zurueck",
                                  "clickxy 20 73", "wait 300", "clickxy 27 103", "wait 300", "snap klicks",
                                  "clickxy 27 301", "wait 300", "snap menue2"});
-    const zvtest::Result r = stellung("i", script, true);
-    const zvtest::Snapshot& karte = r.snap("karte");
-    EXPECT_TRUE(gleiche_karte(karte, r.snap("daneben")));
-    EXPECT_FALSE(gleiche_karte(karte, r.snap("vor")));
-    EXPECT_TRUE(gleiche_karte(karte, r.snap("zurueck")));
-    EXPECT_TRUE(gleiche_karte(karte, r.snap("klicks")));
-    EXPECT_EQ(r.snap("menue2").text(), r.snap("menue").text());
+    const zvtest::Result r = stellung("click 36 15", {"click 38 15", "wait 500", "snap karte2"}, true);
+    EXPECT_EQ(r.snap("karte").text(), r.snap("frage").text());
+    const zvtest::Result i = stellung("i", {}, true);
+    EXPECT_TRUE(gleiche_karte(r.snap("karte2"), i.snap("karte")));
+    const zvtest::Result k = stellung("i", script, true);
+    const zvtest::Snapshot& karte = k.snap("karte");
+    EXPECT_TRUE(gleiche_karte(karte, k.snap("daneben")));
+    EXPECT_FALSE(gleiche_karte(karte, k.snap("vor")));
+    EXPECT_TRUE(gleiche_karte(karte, k.snap("zurueck")));
+    EXPECT_TRUE(gleiche_karte(karte, k.snap("klicks")));
+    EXPECT_EQ(k.snap("menue2").text(), k.snap("menue").text());
 }
 
 // P prints the chart on the printer and leaves it as it was; ESC at the
