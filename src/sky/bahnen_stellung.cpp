@@ -36,7 +36,7 @@ unsigned char antwort() {
         if (z.MAUS_DA)
             TEXT_KLICK_LESER(INAUS_KLICKS);
         else
-            z.TASTE = con::read_key().letter();
+            z.TASTE = TASTE_GROSS();
         if (z.TASTE == 'I' || z.TASTE == 'U' || z.TASTE == key::ESC) return z.TASTE;
     }
 }
@@ -50,7 +50,8 @@ int zeile_der_taste(unsigned char taste) {
 }
 
 // Waits for a menu key or a click on a button and gives its row. A click
-// left of x 50 beside every button waits again, as does any other key;
+// left of x 50 beside every button waits again, as does any other key
+// (an extended key whole, so that no scan code reads as a menu letter);
 // clicks further right are not taken.
 int befehl(BahnPunkt& zeiger) {
     for (;;) {
