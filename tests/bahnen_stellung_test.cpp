@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hardcopy_sitzung.h"
+#include "platform/rng.h"
 #include "support/session.h"
 
 namespace {
@@ -36,6 +37,13 @@ zvtest::Result stellung(const std::string& antwort, const Zeilen& danach, bool m
 bool gleiche_karte(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
     for (int y = 0; y < 350; ++y)
         for (int x = y >= 333 ? 0 : 186; x < 640; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+bool gleiche_zeilen(const zvtest::Snapshot& a, const zvtest::Snapshot& b, int von, int bis) {
+    for (int y = von; y <= bis; ++y)
+        for (int x = 0; x < 640; ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return false;
     return true;
 }
@@ -129,6 +137,39 @@ TEST(Planetenstellung, PrintsTheChart) {
     EXPECT_TRUE(gleiche_karte(r.snap("karte"), r.snap("abbruch")));
     EXPECT_TRUE(gleiche_karte(r.snap("karte"), r.snap("gedruckt")));
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
+}
+
+// Random keys and clicks (but no print, no leaving) in both scales, with
+// and without a mouse: the chart keeps taking commands, and
+// "Ausgangsdatum" then shows the starting date again. (The picture may
+// keep a few pixels where one body's letter was erased over another's
+// image.)
+TEST(Planetenstellung, RandomKeysAndClicksThenTheStartingDate) {
+    const char* tasten[] = {"key LEFT", "key RIGHT", "key UP", "key DOWN", "key F1",   "key PGUP", "key PGDN",
+                            "key HOME", "key DEL",   "key RETURN", "key SPACE", "text 1", "text 2", "text 3",
+                            "text 4",   "text 5",    "text 6",  "text 7",   "text 8", "text 9", "text 0",
+                            "text x",   "text §",    "key CTRL-LEFT"};
+    rng::randseed(1991);
+    for (const char* antwort : {"i", "u"}) {
+        for (bool maus : {true, false}) {
+            SCOPED_TRACE(std::string(antwort) + (maus ? " mouse" : ""));
+            Zeilen script;
+            for (int i = 0; i < 150; ++i) {
+                const int x = rng::random(640), y = rng::random(350);
+                const bool verboten = x >= 20 && x <= 35 && y >= 265;  // "Ausdrucken", "Menue"
+                if (maus && rng::random(3) == 0 && !verboten)
+                    script.push_back("clickxy " + std::to_string(x) + " " + std::to_string(y));
+                else
+                    script.push_back(tasten[rng::random(std::size(tasten))]);
+            }
+            script.insert(script.end(), {"wait 300", "snap zufall", "key 9", "wait 300", "snap ausgang", "key m", "wait 300",
+                                         "snap menue2"});
+            const zvtest::Result r = stellung(antwort, script, maus);
+            EXPECT_FALSE(gleiche_zeilen(r.snap("karte"), r.snap("zufall"), 333, 349));
+            EXPECT_TRUE(gleiche_zeilen(r.snap("karte"), r.snap("ausgang"), 333, 349));
+            EXPECT_EQ(r.snap("menue2").text(), r.snap("menue").text());
+        }
+    }
 }
 
 }  // namespace
