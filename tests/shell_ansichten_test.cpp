@@ -30,6 +30,7 @@ const std::map<unsigned char, std::vector<std::string>> kVerlassen = {
     {'J', {"key ESC"}},
     {'E', {"key 5", "key ESC"}},
     {'K', {"key V", "key R", "key ESC"}},
+    {'S', {"key i", "key 7", "key m"}},
     {'M', {"key N"}},
     {'A', {"text 4", "key RETURN", "key N"}},
     {'1', {"key N"}}, {'2', {"key N"}}, {'3', {"key N"}}, {'4', {"key N"}}, {'5', {"key N"}},

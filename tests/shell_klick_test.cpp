@@ -32,7 +32,7 @@ const TextKontext* const kTextKontexte[] = {
     &HAUPT_KLICKS, &ENDE_KLICKS, &PRAEZ_KLICKS, &ZEIGE_KLICKS, &OBJEK_KLICKS, &DARST_KLICKS,
     &ZEITR_KLICKS, &INAUS_KLICKS, &GROSS_TEXT_KLICKS, &PLANE_KLICKS, &POLAR_KLICKS,
 };
-const GrafikKontext* const kGrafikKontexte[] = {&GROSS_KLICKS, &ZEIT_KLICKS, &KALEN_KLICKS, &JU_MO_KLICKS};
+const GrafikKontext* const kGrafikKontexte[] = {&GROSS_KLICKS, &ZEIT_KLICKS, &KALEN_KLICKS, &JU_MO_KLICKS, &BAHNEN_KLICKS};
 
 const TextKontext kOhneFelder{"Stdt1", {}};
 

@@ -6,6 +6,7 @@
 #include "sheets/datenblatt_planet.h"
 #include "sheets/jupitermonde_bild.h"
 #include "sheets/stern_liste.h"
+#include "sky/bahnen_stellung.h"
 #include "sky/planetarium.h"
 #include "tables/tabellen_ansicht.h"
 
@@ -26,4 +27,5 @@ const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'A', 11, STERN_LISTE},
     {'E', 13, EKLIPTIK_GRAFIK},
     {'P', 14, PLANETARIUM_ANSICHT},
+    {'S', 12, PLANETEN_STELLUNG},
 };

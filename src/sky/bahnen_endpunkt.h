@@ -1,0 +1,15 @@
+// Points of the planet-positions chart, found as the graphics library
+// finds the end of an arc.
+#pragma once
+
+// A screen point in pixels.
+struct BahnPunkt {
+    int x, y;
+};
+
+// The end point of an arc of radius radius (pixels, horizontal; the
+// vertical one follows the screen's aspect ratio as for circles) around
+// mitte from 270 degrees to winkel degrees, counted counter-clockwise
+// from the positive x axis. The arc is drawn on the hidden page 1 and its
+// end read back; page 0 is active afterwards.
+BahnPunkt BAHN_ENDPUNKT(int winkel, int radius, BahnPunkt mitte);
