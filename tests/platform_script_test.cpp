@@ -29,6 +29,18 @@ long long virtual_ms() {
     return ((t.hour - 12) * 3600LL + t.minute * 60 + t.second) * 1000 + t.hundredths * 10;
 }
 
+// An animation: draws its step number at (1, 1), pauses 400 ms, polls for a
+// key; returns the number of steps when one waits.
+int animation_until_key() {
+    int steps = 0;
+    do {
+        con::gotoxy(1, 1);
+        con::write_int(++steps);
+        con::delay(400);
+    } while (!con::keypressed());
+    return steps;
+}
+
 TEST(Script, KeysArriveAsPcKeyCodes) {
     struct Case {
         const char* command;
@@ -145,12 +157,7 @@ TEST(Script, WorkingLoopRunsOnItsOwnDelays) {
     // An animation draws between its polls, so time passes only by its
     // delays: the key due at 2010 ms is seen after the step ending at 2400.
     auto result = run_in_child({"wait 2000", "key ESC"}, {"--clock", "2000-01-01T12:00"}, [] {
-        int steps = 0;
-        do {
-            con::gotoxy(1, 1);
-            con::write_int(++steps);
-            con::delay(400);
-        } while (!con::keypressed());
+        const int steps = animation_until_key();
         report(std::to_string(steps) + " " + std::to_string(virtual_ms()));
     });
     EXPECT_EQ(result.exit_code, 0);
@@ -252,12 +259,7 @@ TEST(Script, SnapshotIsWrittenWhenTheProgramNextWaitsForInput) {
     EXPECT_EQ(page.snap("page").rows.at(24).substr(0, 2), "25");
 
     auto animation = run_in_child({"wait 1000", "snap step", "key ESC"}, {}, [] {
-        int steps = 0;
-        do {
-            con::gotoxy(1, 1);
-            con::write_int(++steps);
-            con::delay(400);
-        } while (!con::keypressed());
+        const int steps = animation_until_key();
         report(std::to_string(steps));
     });
     EXPECT_EQ(animation.exit_code, 0);
