@@ -3,6 +3,7 @@
 // compared with the same picture drawn here from the same moment and site.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,6 +204,44 @@ TEST(PlanetariumBefehle, ViewDirectionAltitudeAndSwitches) {
     EXPECT_EQ(z.MASSSTAB, 6);
     EXPECT_FALSE(verstellt);
     EXPECT_FALSE(befehl_ausfuehren('7', verstellt));
+}
+
+// Holding L, R, O or U, or zooming in far off north, never lets the strip's
+// 16-bit offset or the horizon's y wrap round: the command stops first.
+TEST(PlanetariumBefehle, PanningAndZoomStopBeforeTheOffsetOverflows) {
+    Zustand& z = ZUSTAND;
+    z = Zustand{};
+    z.X_FAKTOR = 639.0L / 720;
+    bool verstellt = false;
+    const auto passt = [&] { return blick_passt(z.X_FAKTOR, z.MASSSTAB, z.BLICK_AZIMUT, 639); };
+    struct Fall {
+        int massstab, azimut;
+        unsigned char taste;
+        int grenze;  // the last view direction the command reaches
+    };
+    // 0.8875 * (102 * 365 - 320) = 32757, one degree further overflows.
+    const Fall faelle[] = {{102, 360, 'R', 365}, {102, -300, 'L', -358}, {3, 1, 'L', -12200}, {3, 1, 'R', 12410}};
+    for (const Fall& f : faelle) {
+        z.MASSSTAB = static_cast<std::int16_t>(f.massstab);
+        z.BLICK_AZIMUT = static_cast<std::int16_t>(f.azimut);
+        for (int i = 0; i < 2000; ++i) befehl_ausfuehren(f.taste, verstellt);
+        EXPECT_TRUE(passt()) << f.taste << f.massstab;
+        EXPECT_NEAR(z.BLICK_AZIMUT, f.grenze, 100 / f.massstab) << f.taste << f.massstab;
+    }
+    // Far west of north a closer view would overflow: the scale stays.
+    z.MASSSTAB = 3;
+    z.BLICK_AZIMUT = -12000;
+    befehl_ausfuehren('Z', verstellt);
+    EXPECT_EQ(z.MASSSTAB, 3);
+    EXPECT_TRUE(passt());
+    z.BLICK_AZIMUT = 180;
+    befehl_ausfuehren('Z', verstellt);
+    EXPECT_EQ(z.MASSSTAB, 4);
+    for (auto [taste, grenze] : {std::pair{'O', 32767}, std::pair{'U', -32768}}) {
+        z.HORIZONT_Y = 160;
+        for (int i = 0; i < 2000; ++i) befehl_ausfuehren(taste, verstellt);
+        EXPECT_LE(std::abs(grenze - z.HORIZONT_Y), 55) << taste;
+    }
 }
 
 TEST(PlanetariumBefehle, TimeSteps) {

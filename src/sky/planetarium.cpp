@@ -1,5 +1,7 @@
 #include "sky/planetarium.h"
 
+#include <limits>
+
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "astro/zeitpunkt.h"
@@ -88,10 +90,28 @@ void zeitschritt(unsigned char taste) {
     POSITIONEN_KARTE();
 }
 
+// Panning and zooming stop where X_VERSATZ would overflow, so that the
+// strip never jumps; the view direction is not reduced into 1..360.
 void zoomen(bool ein) {
     Zustand& z = ZUSTAND;
-    z.MASSSTAB = static_cast<std::int16_t>(ein ? zoom_ein(z.MASSSTAB) : zoom_aus(z.MASSSTAB));
+    const int k = ein ? zoom_ein(z.MASSSTAB) : zoom_aus(z.MASSSTAB);
+    if (!blick_passt(z.X_FAKTOR, k, z.BLICK_AZIMUT, gr::getmaxx())) return;
+    z.MASSSTAB = static_cast<std::int16_t>(k);
     z.PIXEL_MASSSTAB = round_even_r(z.X_FAKTOR * z.MASSSTAB);
+}
+
+void blick_drehen(real grad) {
+    Zustand& z = ZUSTAND;
+    const int neu = round_even(z.BLICK_AZIMUT + grad);
+    if (blick_passt(z.X_FAKTOR, z.MASSSTAB, neu, gr::getmaxx())) z.BLICK_AZIMUT = static_cast<std::int16_t>(neu);
+}
+
+// The horizon moves by dy pixels while its y fits HORIZONT_Y (16 bits).
+void horizont_schieben(int dy) {
+    Zustand& z = ZUSTAND;
+    const int neu = z.HORIZONT_Y + dy;
+    if (neu >= std::numeric_limits<std::int16_t>::min() && neu <= std::numeric_limits<std::int16_t>::max())
+        z.HORIZONT_Y = static_cast<std::int16_t>(neu);
 }
 
 // One picture after another until the command "7".
@@ -150,10 +170,10 @@ bool befehl_ausfuehren(unsigned char taste, bool& zeit_verstellt) {
         case 'f': case 'g': case 'h': case 'i': case 'j':
             z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 - s * 10 * (taste - 'f' + 1)));
             break;
-        case 'L': z.BLICK_AZIMUT = static_cast<std::int16_t>(round_even(z.BLICK_AZIMUT - 100.0L / z.MASSSTAB)); break;
-        case 'R': z.BLICK_AZIMUT = static_cast<std::int16_t>(round_even(z.BLICK_AZIMUT + 100.0L / z.MASSSTAB)); break;
-        case 'O': z.HORIZONT_Y = static_cast<std::int16_t>(z.HORIZONT_Y + 45); break;
-        case 'U': z.HORIZONT_Y = static_cast<std::int16_t>(z.HORIZONT_Y - 55); break;
+        case 'L': blick_drehen(-100.0L / z.MASSSTAB); break;
+        case 'R': blick_drehen(100.0L / z.MASSSTAB); break;
+        case 'O': horizont_schieben(45); break;
+        case 'U': horizont_schieben(-55); break;
         case 'X': z.SPIEGELN = !z.SPIEGELN; break;
         case 'Z': zoomen(true); break;
         case key::CTRL_Z: zoomen(false); break;

@@ -1,6 +1,7 @@
 #include "sky/planetarium_projektion.h"
 
 #include <cmath>
+#include <limits>
 
 #include "astro/koordinaten.h"
 #include "astro/winkel.h"
@@ -78,6 +79,13 @@ void ALLE_STERNE_BERECHNEN() {
 
 int x_versatz(real f, int k, int blick_azimut, int max_x) {
     return round_even(f * (round_even(static_cast<real>(blick_azimut) * k) - round_even(max_x / 2.0L)));
+}
+
+bool blick_passt(real f, int k, int blick_azimut, int max_x) {
+    using Grenzen = std::numeric_limits<std::int16_t>;
+    const int x0 = x_versatz(f, k, blick_azimut, max_x);
+    return blick_azimut >= Grenzen::min() && blick_azimut <= Grenzen::max() && x0 >= Grenzen::min() &&
+           x0 <= Grenzen::max();
 }
 
 Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {

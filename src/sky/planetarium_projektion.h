@@ -65,6 +65,9 @@ struct Kartesisch {
 // X_VERSATZ for the view direction blick_azimut (degrees) on a screen of
 // max_x + 1 pixels.
 int x_versatz(real f, int k, int blick_azimut, int max_x);
+// The view direction blick_azimut (degrees) at scale k keeps X_VERSATZ,
+// a 16-bit number, without overflow on a screen of max_x + 1 pixels.
+bool blick_passt(real f, int k, int blick_azimut, int max_x);
 // azimut and hoehe in degrees.
 Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe);
 
