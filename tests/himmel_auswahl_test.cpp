@@ -99,6 +99,8 @@ TEST(SternAuswahl, MonochromeBoxKeepsTheScreenBackground) {
     EXPECT_EQ(s.attribute(17, 10), 0x0D);
     EXPECT_EQ(s.attribute(21, 11), 0x0F);
     EXPECT_EQ(s.attribute(19, 18), 0x00);
+    // The answer field too: no cyan patch on a monochrome monitor.
+    EXPECT_EQ(s.attribute(45, 16), 0x8C);
     EXPECT_EQ(antwort(r).attr, 0x0E);
 }
 

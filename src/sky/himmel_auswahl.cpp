@@ -64,14 +64,19 @@ std::int16_t sterne_bei(unsigned char wahl) {
     }
 }
 
+// The box stands on cyan on a colour monitor, else on the screen background.
+void kasten_hintergrund() {
+    if (ZUSTAND.MONITOR_ART == "Color") con::textbackground(kKastenHintergrund);
+}
+
 }  // namespace
 
 void STERN_AUSWAHL_DIALOG() {
     Zustand& z = ZUSTAND;
-    if (z.MONITOR_ART == "Color") con::textbackground(kKastenHintergrund);
+    kasten_hintergrund();
     kasten();
     texte();
-    con::textbackground(kKastenHintergrund);
+    kasten_hintergrund();
     const std::string gueltig = "567SQ\x1b";
     unsigned char wahl;
     for (;;) {
