@@ -318,6 +318,27 @@ TEST(PlanetariumDialog, WrongAnswersAreAskedAgain) {
     EXPECT_EQ(r.exit_code, 3);
 }
 
+// Cursor and function keys are wrong answers: one beep each and the
+// question stays, though their scan codes are the codes of P, K, M, A, B.
+TEST(PlanetariumDialog, ExtendedKeysAnswerNothing) {
+    for (bool mit_maus : {false, true}) {
+        Art art;
+        art.maus = mit_maus;
+        // Each wrong key after the beep of the one before.
+        std::vector<std::string> zeilen = {"key DOWN", "wait 100", "key LEFT", "wait 100", "key RIGHT", "wait 100",
+                                           "snap modus", "key P", "key F7", "wait 100", "key F8", "wait 100",
+                                           "snap polar", "key A", "wait 3000"};
+        // With a mouse the time-step dialog reads through the click reader.
+        if (!mit_maus) zeilen.insert(zeilen.end(), {"key D", "key F7", "wait 100", "snap zeit", "key ESC"});
+        zeilen.insert(zeilen.end(), {"key ESC", "key ESC"});
+        const auto r = zvtest::run(sitzung(zeilen, art));
+        EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]") << mit_maus;
+        EXPECT_EQ(r.snap("polar").at(44, 16, 21), "A / B / C  ?    [   ]") << mit_maus;
+        EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), mit_maus ? 5 : 6) << mit_maus << r.tones;
+        EXPECT_EQ(r.exit_code, 3);
+    }
+}
+
 // With a mouse every answer of the two dialogs can be clicked on its letter.
 TEST(PlanetariumDialog, ClicksOnTheLettersAnswer) {
     Art maus;

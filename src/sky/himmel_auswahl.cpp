@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
+#include "sky/himmel_antwort.h"
 #include "sky/himmel_klicks.h"
 
 namespace {
@@ -43,18 +44,6 @@ void texte() {
     TEXT_AN(19, 18, std::string(39, "█"_cp[0]));
 }
 
-// One answer: a click on S, 5, 6 or 7 through the click reader, or a key
-// in upper case. An extended key is read whole and answers nothing; so
-// does a click beside the answers.
-unsigned char antwort() {
-    Zustand& z = ZUSTAND;
-    if (!z.MAUS_DA) return con::read_key().letter();
-    z.TASTE = key::NONE;
-    TEXT_KLICK_LESER(GROSS_TEXT_KLICKS);
-    if (z.TASTE == 0 && con::keypressed()) con::readkey();
-    return z.TASTE;
-}
-
 std::int16_t sterne_bei(unsigned char wahl) {
     switch (wahl) {
     case 'S': return 450;
@@ -82,7 +71,7 @@ void STERN_AUSWAHL_DIALOG() {
     for (;;) {
         con::textcolor(140);
         TEXT_AN(45, 16, "[   ]");
-        wahl = antwort();
+        wahl = buchstaben_antwort(GROSS_TEXT_KLICKS);
         if (wahl != 0 && gueltig.find(static_cast<char>(wahl)) != std::string::npos) break;
         FEHLER_KLICK();
     }

@@ -15,6 +15,7 @@
 #include "platform/number_text.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
+#include "sky/himmel_antwort.h"
 #include "sky/planetarium_klicks.h"
 #include "sky/planetarium_projektion.h"
 
@@ -30,15 +31,6 @@ void farbig(int spalte, int zeile, int farbe, std::string_view text) {
     TEXT_AN(spalte, zeile, text);
 }
 
-// A letter answer: a click in the context with a mouse, else a key.
-unsigned char antwort(const TextKontext& kontext) {
-    Zustand& z = ZUSTAND;
-    if (!z.MAUS_DA) return TASTE_GROSS();
-    z.TASTE = ' ';
-    TEXT_KLICK_LESER(kontext);
-    return z.TASTE;
-}
-
 // Asks in the box "[   ]" at (spalte, zeile) until one of the keys comes;
 // echoes it inside the box.
 unsigned char buchstabe_fragen(int spalte, int zeile, const TextKontext& kontext, std::string_view tasten,
@@ -46,7 +38,7 @@ unsigned char buchstabe_fragen(int spalte, int zeile, const TextKontext& kontext
     for (;;) {
         farbig(spalte, zeile, kKastenFarbe, "[   ]");
         // The answer stays in TASTE, typed or clicked.
-        const unsigned char t = antwort(kontext);
+        const unsigned char t = buchstaben_antwort(kontext);
         ZUSTAND.TASTE = t;
         if (esc && t == key::ESC) return t;
         if (t != 0 && tasten.find(static_cast<char>(t)) != std::string_view::npos) {

@@ -34,7 +34,8 @@ unsigned char antwort() {
             GRAFIK_KLICK_LESER(ZEIT_KLICKS);
             return z.TASTE;
         }
-        const unsigned char t = TASTE_GROSS();
+        // A whole key: the scan code of F7 .. F10 would answer A .. D.
+        const unsigned char t = con::read_key().letter();
         if (t == key::ESC || (t >= 'A' && t <= 'D')) return t;
         FEHLER_KLICK();
     }
