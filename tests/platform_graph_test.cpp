@@ -312,6 +312,34 @@ TEST_F(Graph, ViewportOffsetsAndClips) {
     EXPECT_FALSE(vp.clip);
 }
 
+// A solid horizontal line sets exactly the pixels of its row from one end
+// to the other that lie in the clip rectangle, whichever end comes first;
+// a dotted one keeps its pattern.
+TEST_F(Graph, HorizontalLinesCoverTheirRowInsideTheClip) {
+    struct Fall {
+        bool clip;
+        int x1, x2, y;  // viewport coordinates; the viewport is (100, 100)-(199, 149)
+        int von, bis;   // page columns lit in row 100 + y, none when von > bis
+    } faelle[] = {
+        {true, 10, 20, 5, 110, 120},   {true, 20, 10, 5, 110, 120},   {true, -50, 300, 5, 100, 199},
+        {true, -50, -1, 5, 1, 0},      {true, 10, 20, 50, 1, 0},      {true, 10, 20, -1, 1, 0},
+        {false, -200, 10, 5, 0, 110},  {false, 500, 700, 5, 600, 639}, {false, 7, 7, 249, 107, 107},
+    };
+    for (const Fall& f : faelle) {
+        gr::cleardevice();
+        gr::setviewport(100, 100, 199, 149, f.clip);
+        gr::line(f.x1, f.y, f.x2, f.y);
+        std::set<Point> erwartet;
+        for (int x = f.von; x <= f.bis; ++x) erwartet.insert({x, 100 + f.y});
+        gr::setviewport(0, 0, 639, 349, true);
+        EXPECT_EQ(lit(), erwartet) << f.x1 << ".." << f.x2 << " at " << f.y << (f.clip ? " clipped" : "");
+    }
+    gr::cleardevice();
+    gr::setlinestyle(gr::DOTTED_LINE, 0, gr::NORM_WIDTH);
+    gr::line(0, 10, 15, 10);
+    EXPECT_EQ(lit().size(), 8u);  // 0xCCCC: two of every four
+}
+
 // Coordinates far off the page: the visible part is drawn, without
 // overflow and without stepping through billions of pixels.
 TEST_F(Graph, WildLineCoordinatesAreCut) {

@@ -53,6 +53,15 @@ void draw_line(const Canvas& c, int from_x, int from_y, int to_x, int to_y, std:
     long long x1 = from_x + static_cast<long long>(c.ox), y1 = from_y + static_cast<long long>(c.oy);
     long long x2 = to_x + static_cast<long long>(c.ox), y2 = to_y + static_cast<long long>(c.oy);
     if ((far_out(x1, y1) || far_out(x2, y2)) && !cut_to_frame(x1, y1, x2, y2)) return;
+    // A solid horizontal line (panels are filled with them) is one run of
+    // the row, cut to the clip rectangle: the same pixels, without the steps.
+    if (y1 == y2 && pattern == 0xFFFF && thickness != THICK_WIDTH) {
+        if (y1 < c.top || y1 > c.bottom) return;
+        const long long lo = std::max<long long>(std::min(x1, x2), c.left);
+        const long long hi = std::min<long long>(std::max(x1, x2), c.right);
+        if (lo <= hi) std::fill(c.rows[y1] + lo, c.rows[y1] + hi + 1, colour);
+        return;
+    }
     // Page coordinates from here on: plot through a canvas without offset.
     Canvas page = c;
     page.ox = page.oy = 0;
