@@ -55,6 +55,15 @@ Punkt bildort_geprueft(const STERN& s, real r, int z, real pixel_massstab) {
     return p;
 }
 
+// A record of a small catalogue at hhmm, +-ddmm with its brightness code.
+STERN stern(int rekt, int dekl, int code) {
+    STERN s;
+    s.REKT_HHMM = static_cast<std::int16_t>(rekt);
+    s.DEKL_GGMM = static_cast<std::int16_t>(dekl);
+    s.HELL_CODE = static_cast<std::int8_t>(code);
+    return s;
+}
+
 class Karte : public zvtest::ViewTest {
 protected:
     static std::vector<STERN>& katalog() { return himmel_test::katalog_aus_datei(); }
@@ -186,13 +195,6 @@ TEST_F(Karte, PlanetCrossesStayInTheirColourWhenTheMarksAreTakenOff) {
 // unless the two lie on opposite sides of 0 h; crosses with rings by
 // brightness in region 0.
 TEST_F(Karte, FigureLinesAndCrossesInRegion0) {
-    auto stern = [](int rekt, int dekl, int code) {
-        STERN s;
-        s.REKT_HHMM = static_cast<std::int16_t>(rekt);
-        s.DEKL_GGMM = static_cast<std::int16_t>(dekl);
-        s.HELL_CODE = static_cast<std::int8_t>(code);
-        return s;
-    };
     std::vector<STERN> klein = {stern(0, 0, 0),
                                 stern(2350, 1000, 21), stern(10, 1000, 60),     // across 0 h
                                 stern(600, -2000, 21), stern(700, -2000, 60),   // one hour apart
@@ -231,13 +233,6 @@ TEST_F(Karte, FigureLinesAndCrossesInRegion0) {
 // magnified regions and in region 0. The pair stands at declination 10,
 // two hours apart; the row between their symbols is dotted or dark.
 TEST_F(Karte, FigureLinesOnlyFromRecordsWithTheFigureFlag) {
-    auto stern = [](int rekt, int dekl, int code) {
-        STERN s;
-        s.REKT_HHMM = static_cast<std::int16_t>(rekt);
-        s.DEKL_GGMM = static_cast<std::int16_t>(dekl);
-        s.HELL_CODE = static_cast<std::int8_t>(code);
-        return s;
-    };
     struct Fall {
         int code;
         bool linie;
