@@ -63,15 +63,17 @@ void innere_planeten(const BahnenKarte& karte, BahnPunkt erde) {
 // alone.
 bool im_rahmen(BahnPunkt p) { return p.x > 189 && p.x < gr::getmaxx() - 5 && p.y > 4 && p.y < 329; }
 
-// The x of the letter of a point: 20 pixels further out from the Sun's side.
+// The x of the letter of a point: 20 pixels right of it when it lies right
+// of the Sun, else 20 pixels left.
 int buchstabe_x(const BahnenKarte& karte, BahnPunkt p) { return p.x > karte.cx ? p.x + 20 : p.x - 20; }
 
-// An arrow from the Earth towards body k, kuerzer pixels short of its point:
-// the point and the ends of its three strokes.
+// An arrow on the line from the Earth towards a body: its point and the
+// ends of its three strokes.
 struct Pfeil {
     BahnPunkt spitze, schaft, links, rechts;
 };
 
+// The arrow at chart angle a, kuerzer pixels short of the radius r.
 Pfeil pfeil_punkte(int a, int r, int kuerzer, BahnPunkt erde) {
     return {BAHN_ENDPUNKT(a, r - kuerzer, erde), BAHN_ENDPUNKT(a, r - kuerzer - 30, erde),
             BAHN_ENDPUNKT(a + 2, r - kuerzer - 10, erde), BAHN_ENDPUNKT(a - 2, r - kuerzer - 10, erde)};
