@@ -18,8 +18,10 @@ constexpr std::uint32_t kHellcyan = 0x55FFFF;
 
 // The main menu for the --clock moment at the first site, key S, the answer
 // (a key, or a script line), then the given lines. The printer writes to drucker.prn.
-zvtest::Result stellung(const std::string& antwort, const Zeilen& danach, bool maus = false) {
+zvtest::Result stellung(const std::string& antwort, const Zeilen& danach, bool maus = false,
+                        const std::string& uhr = "2000-01-01T12:00") {
     zvtest::Session s;
+    s.clock = uhr;
     s.default_config = false;
     s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", "Color");
     s.script = {"wait 2000"};
@@ -99,6 +101,25 @@ TEST(Planetenstellung, StepsAndTheStartingDate) {
         EXPECT_TRUE(gleiche_karte(karte, r.snap("falsch")));
         EXPECT_EQ(r.snap("menue2").text(), r.snap("menue").text());
     }
+}
+
+// The menu panel and the title left of the chart, with their frame line.
+bool gleiches_menue(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
+    for (int y = 0; y < 333; ++y)
+        for (int x = 0; x < 187; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+// From 24 September 2122 Pluto's arrow 150 pixels short of its point would
+// stand left of the chart frame; it is drawn nearer the Earth instead, so
+// the menu panel stays as on any other date through the steps.
+TEST(Planetenstellung, PlutosArrowStaysOutOfTheMenuPanel) {
+    const zvtest::Result r = stellung("u", {"key 1", "wait 300", "key 1", "wait 300", "key 1", "wait 300", "snap tage", "key m"},
+                                      false, "2122-09-24T12:00");
+    const zvtest::Result heute = stellung("u", {"key m"});
+    EXPECT_TRUE(gleiches_menue(r.snap("karte"), heute.snap("karte")));
+    EXPECT_TRUE(gleiches_menue(r.snap("tage"), heute.snap("karte")));
 }
 
 // Clicks: "I" of the question answered by a click beside it and then on

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "astro_moment.h"
@@ -56,6 +57,18 @@ protected:
         const real a = ZUSTAND.EKL_LAENGE[k] + std::numbers::pi_v<real> / 2;
         x = von.x + d * std::cos(a);
         y = von.y - d * xasp / yasp * std::sin(a);
+    }
+
+    // The arrow towards a point of radius r at chart angle a, 150 pixels
+    // short, with its strokes and its 8 x 8 letter inside the innermost
+    // frame rectangle (189, 4)-(634, 329).
+    static bool pfeil_im_rahmen(const BahnenKarte& k, int a, int r, BahnPunkt p) {
+        const BahnPunkt erde = erde_punkt(k);
+        const int bx = p.x > k.cx ? p.x + 20 : p.x - 20;
+        for (BahnPunkt q : {p, BAHN_ENDPUNKT(a, r - 180, erde), BAHN_ENDPUNKT(a + 2, r - 160, erde),
+                            BAHN_ENDPUNKT(a - 2, r - 160, erde), BahnPunkt{bx - 4, p.y - 4}, BahnPunkt{bx + 3, p.y + 3}})
+            if (q.x <= 189 || q.x >= 634 || q.y <= 4 || q.y >= 329) return false;
+        return true;
     }
 
     static int zaehlen(int x1, int y1, int x2, int y2, int farbe) {
@@ -128,7 +141,7 @@ TEST_F(Bahnen, PlanetOutsideTheScreenDrawsNothing) {
 
 // In the outer scale Neptune and Pluto are arrows with their letters,
 // pointing out from the Earth 150 pixels short of their points, or 330
-// when that falls outside the sky field; never discs.
+// when the arrow or its letter would leave the chart frame; never discs.
 TEST_F(Bahnen, NeptuneAndPlutoAreArrows) {
     const BahnenKarte k = karte('U');
     for (real pluto : {ZUSTAND.ENTFERNUNG[9], 49.0L}) {
@@ -142,13 +155,42 @@ TEST_F(Bahnen, NeptuneAndPlutoAreArrows) {
             const int r = static_cast<int>(std::lrint(ZUSTAND.ENTFERNUNG[planet] * 10));
             const int a = bahn_winkel(planet);
             BahnPunkt p = BAHN_ENDPUNKT(a, r - 150, erde);
-            const bool kurz = p.x >= 100 && p.x <= 629 && p.y >= 10 && p.y <= 320;
+            const bool kurz = pfeil_im_rahmen(k, a, r, p);
             EXPECT_EQ(kurz, planet == 8 || pluto < 40) << planet;
             if (!kurz) p = BAHN_ENDPUNKT(a, r - 330, erde);
             EXPECT_EQ(pixel(p.x, p.y), gr::LIGHTCYAN) << planet;
             EXPECT_EQ(zaehlen(p.x - 7, p.y - 7, p.x + 7, p.y + 7, gr::WHITE), 0) << planet;
             const int bx = p.x > k.cx ? p.x + 20 : p.x - 20;
             EXPECT_GT(zaehlen(bx - 4, p.y - 4, bx + 3, p.y + 3, gr::LIGHTCYAN), 4) << planet;
+        }
+    }
+}
+
+// Pluto and Neptune all round the Earth at several distances: drawing and
+// erasing the outer scale leaves a panel left of the chart frame (colour
+// 9 here) and the columns right of it untouched, and the letters and
+// arrows erased in colour 0 leave no pixel of the background colour 1
+// (which would print as dots).
+TEST_F(Bahnen, ArrowsAndLettersStayInsideTheChartFrameAndEraseInColour0) {
+    const BahnenKarte k = karte('U');
+    for (real entfernung : {29.0L, 36.0L, 42.0L, 49.0L}) {
+        for (int grad = 0; grad < 360; grad += 5) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(entfernung)) + " AU at " + std::to_string(grad));
+            ZUSTAND.EKL_LAENGE[9] = grad * std::numbers::pi_v<real> / 180;
+            ZUSTAND.ENTFERNUNG[9] = entfernung;
+            ZUSTAND.EKL_LAENGE[8] = (grad + 180) * std::numbers::pi_v<real> / 180;
+            ZUSTAND.ENTFERNUNG[8] = entfernung - 0.5L * (entfernung - 29);
+            gr::cleardevice();
+            gr::setcolor(9);
+            for (int y = 0; y <= 333; ++y) gr::line(0, y, 184, y);
+            BahnenKarte zeichnen = k;
+            PLANETEN_ZEICHNEN(zeichnen);
+            ASSERT_EQ(zaehlen(0, 0, 184, 333, 9), 185 * 334);
+            ASSERT_EQ(zaehlen(637, 0, 639, 349, 0), 3 * 350);
+            zeichnen.LOESCHEN = true;
+            PLANETEN_ZEICHNEN(zeichnen);
+            ASSERT_EQ(zaehlen(0, 0, 184, 333, 9), 185 * 334);
+            ASSERT_EQ(zaehlen(0, 0, 639, 349, ZUSTAND.HINTERGRUND), 0);
         }
     }
 }
@@ -173,10 +215,7 @@ TEST_F(Bahnen, DrawingAgainErases) {
             PLANETEN_ZEICHNEN(k);
             EXPECT_FALSE(k.LOESCHEN);
             const auto& seite = pc::display().pages[0];
-            // Letters erased in the background colour look as the cleared sky.
             geloescht.emplace_back(&seite[0][0], &seite[0][0] + sizeof seite);
-            for (std::uint8_t& p : geloescht.back())
-                if (p == ZUSTAND.HINTERGRUND) p = 0;
             PLANETEN_ZEICHNEN(k);
             EXPECT_TRUE(pc::display().pages[0] == erstes);
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ecliptic/ekliptik_animation.h"
+#include "ecliptic/ekliptik_projektion.h"
 #include "ecliptic_sitzung.h"
 
 namespace {
@@ -63,8 +64,10 @@ Zeilen erwartete_daten(const std::vector<real>& schritte, std::size_t anzahl) {
 // The animation in region 0: one snapshot s1, s2, ... after each step (the
 // lines of one step take exactly its 400 ms), each followed by the keys of
 // that step, which the animation reads after the next step; then `danach`
-// and ESC to the main menu.
-zvtest::Result animation(const std::vector<Zeilen>& tasten_nach_schritt, const Zeilen& danach = {"key q", "wait 800", "snap nach_q"}) {
+// and ESC to the main menu; in the given look (monitor "Color" or
+// "Mono ") and with the given program arguments.
+zvtest::Result animation_mit(const std::vector<Zeilen>& tasten_nach_schritt, const Zeilen& danach, const std::string& monitor,
+                             const Zeilen& args) {
     Zeilen script = {"key a"};
     for (std::size_t i = 0; i < tasten_nach_schritt.size(); ++i) {
         const std::size_t tasten = tasten_nach_schritt[i].size();
@@ -73,7 +76,13 @@ zvtest::Result animation(const std::vector<Zeilen>& tasten_nach_schritt, const Z
     }
     script.insert(script.end(), danach.begin(), danach.end());
     script.insert(script.end(), {"key ESC", "wait 800", "snap menue"});
-    return ekliptik(script);
+    return ekliptik(script, kBerlin, "", {}, args, monitor);
+}
+
+// The same in the colour look without a mouse.
+zvtest::Result animation(const std::vector<Zeilen>& tasten_nach_schritt,
+                         const Zeilen& danach = {"key q", "wait 800", "snap nach_q"}) {
+    return animation_mit(tasten_nach_schritt, danach, "Color", {"--no-mouse"});
 }
 
 // The dates shown, one snapshot a step, are a run of the expected ones.
@@ -105,23 +114,36 @@ TEST(EkliptikAnimation, MinusFromAQuarterGoesBack) {
 }
 
 // After ten steps of half a day Mars's cross is left at its starting
-// place as a track, in its mark colour 12 xor the white disc that covered
-// it (on the side away from its motion, which the moving disc no longer
-// reaches); Q brings back the chart of the starting date with Mars's disc
-// at its place; ESC then leaves for the main menu.
+// place as a track in its mark colour (the white disc went over it with
+// exclusive-or and off again), on the side away from its motion, which the
+// moving disc no longer reaches: light red, white with "m", in the colour
+// and the monochrome look. Q brings back the chart of the starting date
+// with Mars's disc at its place; ESC then leaves for the main menu.
 TEST(EkliptikAnimation, TrackThenBackToTheStartingDate) {
-    const zvtest::Result r = animation({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}}, {"key q", "wait 800", "snap nach_q"});
-    berlin_2000();
-    const Punkt mars = projiziert(ZUSTAND.REKTASZENSION[4], ZUSTAND.DEKLINATION[4], 1, 1, 1);
-    const zvtest::Snapshot& spur = r.snap("s10");
-    EXPECT_EQ(spur.pixel(mars.x + 1, mars.y), kCyan);
-    EXPECT_NE(spur.pixel(mars.x + 3, mars.y), kWeiss);  // the disc has moved on
-    EXPECT_EQ(r.snap("karte").pixel(mars.x + 3, mars.y), kWeiss);
-    const zvtest::Snapshot& q = r.snap("nach_q");
-    EXPECT_EQ(q.pixel(mars.x + 3, mars.y), kWeiss);
-    EXPECT_EQ(text_abweichungen(q, 441 + 62, 281 + 8, "Cursor aktiv !"), 0);
-    EXPECT_EQ(text_abweichungen(q, 393, 342, " 1.  1. 2000  12.00 h"), 0);
-    EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
+    constexpr std::uint32_t kHellrot = 0xFF5555;
+    struct Fall {
+        const char* monitor;
+        Zeilen args;
+        std::uint32_t spur;
+    } faelle[] = {{"Color", {"--no-mouse"}, kHellrot}, {"Color", {"--no-mouse", "m"}, kWeiss},
+                  {"Mono ", {"--no-mouse"}, kHellrot}, {"Mono ", {"--no-mouse", "M"}, kWeiss}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.monitor) + (f.args.size() > 1 ? " m" : ""));
+        const zvtest::Result r = animation_mit({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}}, {"key q", "wait 800", "snap nach_q"},
+                                               f.monitor, f.args);
+        berlin_2000();
+        const Punkt mars = projiziert(ZUSTAND.REKTASZENSION[4], ZUSTAND.DEKLINATION[4], 1, 1, 1);
+        const zvtest::Snapshot& spur = r.snap("s10");
+        EXPECT_EQ(spur.pixel(mars.x + 1, mars.y), f.spur);
+        EXPECT_EQ(spur.pixel(mars.x, mars.y + 1), f.spur);
+        EXPECT_NE(spur.pixel(mars.x + 3, mars.y), kWeiss);  // the disc has moved on
+        EXPECT_EQ(r.snap("karte").pixel(mars.x + 3, mars.y), kWeiss);
+        const zvtest::Snapshot& q = r.snap("nach_q");
+        EXPECT_EQ(q.pixel(mars.x + 3, mars.y), kWeiss);
+        EXPECT_EQ(text_abweichungen(q, 441 + 62, 281 + 8, "Cursor aktiv !"), 0);
+        EXPECT_EQ(text_abweichungen(q, 393, 342, " 1.  1. 2000  12.00 h"), 0);
+        EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
+    }
 }
 
 // M in the animation goes straight to the main menu.
@@ -136,6 +158,27 @@ TEST(EkliptikAnimation, PrintsDuringTheAnimation) {
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
     EXPECT_NE(gezeigtes_datum(r.snap("dialog")), gezeigtes_datum(r.snap("weiter")));
     EXPECT_EQ(text_abweichungen(r.snap("nach_q"), 441 + 62, 281 + 8, "Cursor aktiv !"), 0);
+}
+
+// In the monochrome look the horizon, drawn black for the print, is left
+// in the background colour after it: of the horizon's corner points that
+// the chart shows (green before the animation) none is blue, before the
+// print or after it.
+TEST(EkliptikAnimation, MonochromePrintLeavesNoHorizonBehind) {
+    constexpr std::uint32_t kBlau = 0x0000AA, kHellgruen = 0x55FF55;
+    const zvtest::Result r = animation_mit({{"key p"}}, {"wait 800", "key n", "wait 1190", "snap weiter", "key q", "wait 800"},
+                                           "Mono ", {"--no-mouse"});
+    EXPECT_GT(r.file("drucker.prn").size(), 10000u);
+    berlin_2000();
+    int gezeigt = 0;
+    for (const HorizontPunkt& h : horizont_punkte(ORTS_BREITE_GRAD(), ZUSTAND.STERNZEIT)) {
+        const Punkt p = projiziert(h.rektaszension, h.deklination, 1, 1, 1);
+        if (p.x <= 30 || p.x >= 639 || p.y <= 29 || p.y >= 322 || r.snap("karte").pixel(p.x, p.y) != kHellgruen) continue;
+        ++gezeigt;
+        EXPECT_NE(r.snap("s1").pixel(p.x, p.y), kBlau) << p.x << "," << p.y;
+        EXPECT_NE(r.snap("weiter").pixel(p.x, p.y), kBlau) << p.x << "," << p.y;
+    }
+    EXPECT_GT(gezeigt, 10);
 }
 
 // Keys without a meaning, extended keys, clicks and W with its waiting key

@@ -55,6 +55,15 @@ Punkt bildort_geprueft(const STERN& s, real r, int z, real pixel_massstab) {
     return p;
 }
 
+// A record of a small catalogue at hhmm, +-ddmm with its brightness code.
+STERN stern(int rekt, int dekl, int code) {
+    STERN s;
+    s.REKT_HHMM = static_cast<std::int16_t>(rekt);
+    s.DEKL_GGMM = static_cast<std::int16_t>(dekl);
+    s.HELL_CODE = static_cast<std::int8_t>(code);
+    return s;
+}
+
 class Karte : public zvtest::ViewTest {
 protected:
     static std::vector<STERN>& katalog() { return himmel_test::katalog_aus_datei(); }
@@ -127,44 +136,57 @@ TEST_F(Karte, StarsStandWhereTheFormulaPutsThem) {
     }
 }
 
-// The crosses of Mercury to Pluto at the projected place; a second call in
-// the background colour takes off every image, circle and letter and
-// leaves only the crosses (the animation's tracks). The discs of Mercury
-// to Saturn go over their crosses with exclusive-or, so their tracks show
-// the mark colour xor 15 (white marks leave none).
-TEST_F(Karte, PlanetCrossesStayWhenTheMarksAreTakenOff) {
+// The crosses of Mercury to Pluto at the projected place; taking the marks
+// off as the animation does (a second call in the background colour, then
+// the tracks) takes off every image, circle and letter and leaves only the
+// crosses, each in its mark colour, white marks too, in the colour and the
+// monochrome look. Without the tracks the discs of Mercury to Saturn,
+// put with exclusive-or over their crosses, leave them in the mark colour
+// xor 15.
+TEST_F(Karte, PlanetCrossesStayInTheirColourWhenTheMarksAreTakenOff) {
     constexpr int kFarbe[10] = {0, 0, 10, 13, 12, 11, 3, 15, 15, 15};
+    constexpr Punkt kKreuz[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (bool weiss : {false, true}) {
-        SCOPED_TRACE(weiss ? "white marks" : "colour marks");
-        ZUSTAND.WEISSE_MARKEN = weiss;
-        for (const real r : {1.0L, 2.0L}) {
-            const int z = r == 1.0L ? 1 : 3;
-            const real s = z == 1 ? 1.0L : 1.7L;
-            bereich(r, z, s);
-            gr::cleardevice();
-            gr::setcolor(15);
-            PLANETEN_MARKEN();
-            // The Sun's disc: a ring of radius 8 in yellow around its place.
-            const Punkt sonne = erwartet(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1], r, z, s);
-            if (sonne.x > 10 && sonne.x < 630) {
-                EXPECT_EQ(pixel(sonne.x + 8, sonne.y), 14);
+        for (bool farbig : {true, false}) {
+            SCOPED_TRACE(std::string(weiss ? "white marks" : "colour marks") + (farbig ? ", colour" : ", monochrome"));
+            ZUSTAND.WEISSE_MARKEN = weiss;
+            farbe(farbig);
+            for (const real r : {1.0L, 2.0L}) {
+                const int z = r == 1.0L ? 1 : 3;
+                const real s = z == 1 ? 1.0L : 1.7L;
+                bereich(r, z, s);
+                for (bool spuren : {false, true}) {
+                    gr::cleardevice();
+                    gr::setcolor(15);
+                    PLANETEN_MARKEN();
+                    // The Sun's disc: a ring of radius 8 in yellow around its place.
+                    const Punkt sonne = erwartet(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1], r, z, s);
+                    if (sonne.x > 10 && sonne.x < 630) {
+                        EXPECT_EQ(pixel(sonne.x + 8, sonne.y), 14);
+                    }
+                    gr::setcolor(ZUSTAND.HINTERGRUND);
+                    PLANETEN_MARKEN();
+                    if (spuren) planeten_spuren();
+                    int gesetzt = 0;
+                    for (int n = 2; n <= 9; ++n) {
+                        const Punkt p = erwartet(ZUSTAND.REKTASZENSION[n], ZUSTAND.DEKLINATION[n], r, z, s);
+                        if (p.x < 1 || p.x > 638 || p.y < 1 || p.y > 348) continue;
+                        const int marke = weiss ? 15 : kFarbe[n];
+                        const int f = spuren || n > 6 ? marke : marke ^ 15;
+                        // The pointers cross the middle column too; the tracks cover it.
+                        for (const Punkt d : kKreuz)
+                            if (spuren || (d.y == 0 && d.x != 0)) {
+                                EXPECT_EQ(pixel(p.x + d.x, p.y + d.y), f) << "body " << n << " region R "
+                                                                          << static_cast<double>(r) << (spuren ? " tracks" : "");
+                            }
+                        for (const Punkt d : kKreuz) gesetzt += pixel(p.x + d.x, p.y + d.y) != 0;
+                    }
+                    int lit = 0;
+                    for (const auto& row : pc::display().pages[0])
+                        for (std::uint8_t v : row) lit += v != 0 && v != ZUSTAND.HINTERGRUND;
+                    EXPECT_EQ(lit, gesetzt) << static_cast<double>(r);
+                }
             }
-            gr::setcolor(0);
-            PLANETEN_MARKEN();
-            int gesetzt = 0;
-            for (int n = 2; n <= 9; ++n) {
-                const Punkt p = erwartet(ZUSTAND.REKTASZENSION[n], ZUSTAND.DEKLINATION[n], r, z, s);
-                if (p.x < 1 || p.x > 638 || p.y < 1 || p.y > 348) continue;
-                const int f = (weiss ? 15 : kFarbe[n]) ^ (n <= 6 ? 15 : 0);
-                for (const Punkt d : {Punkt{1, 0}, Punkt{-1, 0}})
-                    EXPECT_EQ(pixel(p.x + d.x, p.y + d.y), f) << "body " << n << " region R " << static_cast<double>(r);
-                for (const Punkt d : {Punkt{0, 0}, Punkt{1, 0}, Punkt{-1, 0}, Punkt{0, 1}, Punkt{0, -1}})
-                    gesetzt += pixel(p.x + d.x, p.y + d.y) != 0;
-            }
-            int lit = 0;
-            for (const auto& row : pc::display().pages[0])
-                for (std::uint8_t v : row) lit += v != 0;
-            EXPECT_EQ(lit, gesetzt) << static_cast<double>(r);
         }
     }
 }
@@ -173,13 +195,6 @@ TEST_F(Karte, PlanetCrossesStayWhenTheMarksAreTakenOff) {
 // unless the two lie on opposite sides of 0 h; crosses with rings by
 // brightness in region 0.
 TEST_F(Karte, FigureLinesAndCrossesInRegion0) {
-    auto stern = [](int rekt, int dekl, int code) {
-        STERN s;
-        s.REKT_HHMM = static_cast<std::int16_t>(rekt);
-        s.DEKL_GGMM = static_cast<std::int16_t>(dekl);
-        s.HELL_CODE = static_cast<std::int8_t>(code);
-        return s;
-    };
     std::vector<STERN> klein = {stern(0, 0, 0),
                                 stern(2350, 1000, 21), stern(10, 1000, 60),     // across 0 h
                                 stern(600, -2000, 21), stern(700, -2000, 60),   // one hour apart
@@ -211,6 +226,40 @@ TEST_F(Karte, FigureLinesAndCrossesInRegion0) {
     EXPECT_EQ(pixel(e.x - 4, e.y), 11);
     EXPECT_EQ(pixel(c.x + 1, c.y), 14);  // code 21: a cross without a ring
     EXPECT_EQ(pixel(c.x + 2, c.y), 0);
+}
+
+// Only records with the figure flag (odd code below 50) start a figure
+// line: not a special object (99) nor an odd code of 50 or more, in the
+// magnified regions and in region 0. The pair stands at declination 10,
+// two hours apart; the row between their symbols is dotted or dark.
+TEST_F(Karte, FigureLinesOnlyFromRecordsWithTheFigureFlag) {
+    struct Fall {
+        int code;
+        bool linie;
+    } faelle[] = {{21, true}, {-11, true}, {41, true}, {20, false}, {51, false}, {99, false}};
+    ZUSTAND.STERN_ANZAHL = 1545;
+    for (const real r : {2.5L, 1.0L}) {
+        const int z = r == 2.5L ? 3 : 1;
+        const real ps = z == 3 ? 1.7L : 1.0L;
+        bereich(r, z, ps);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::to_string(f.code) + " region R " + std::to_string(static_cast<double>(r)));
+            std::vector<STERN> klein = {stern(0, 0, 0), stern(1800, 1000, f.code), stern(1600, 1000, 60), stern(0, 0, 60)};
+            for (std::size_t i = 0; i + 1 < klein.size(); ++i) klein[i].NAECHSTER = &klein[i + 1];
+            STERN_KATALOG = klein.data();
+            gr::cleardevice();
+            gr::setcolor(11);
+            sterne_zeichnen(EKLIPTIK_PROJEKTION());
+            const Punkt a = erwartet(18, 10, r, z, ps), b = erwartet(16, 10, r, z, ps);
+            int gesetzt = 0;
+            for (int x = a.x + 12; x <= b.x - 12; ++x) gesetzt += pixel(x, a.y) != 0;
+            if (f.linie) {
+                EXPECT_GE(gesetzt, (b.x - a.x - 24) / 4 - 1);
+            } else {
+                EXPECT_EQ(gesetzt, 0);
+            }
+        }
+    }
 }
 
 // A horizon segment that jumps more than 200 pixels (around 0 h) is left

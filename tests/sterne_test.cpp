@@ -149,6 +149,21 @@ TEST(SternLesen, FindsTheFileInAnyCaseAndKeepsTheRecords) {
     EXPECT_EQ(STERN_KATALOG[kSternSaetze].NAECHSTER, nullptr);
 }
 
+// The figure flag: an odd code below 50 on a record below number 500.
+TEST(SternFigur, OddCodesBelow50OnTheFirst499Records) {
+    struct Fall {
+        int code, nummer;
+        bool verbunden;
+    } faelle[] = {{21, 1, true},   {-11, 1, true},  {-21, 499, true}, {49, 10, true},  {1, 450, true},
+                  {21, 500, false}, {20, 1, false}, {-10, 1, false},  {51, 1, false},  {59, 1, false},
+                  {99, 1, false},  {61, 1, false},  {0, 1, false}};
+    for (const Fall& f : faelle) {
+        STERN s;
+        s.HELL_CODE = static_cast<std::int8_t>(f.code);
+        EXPECT_EQ(verbindet_figur(s, f.nummer), f.verbunden) << "code " << f.code << " record " << f.nummer;
+    }
+}
+
 // The committed catalogue.
 class Katalog : public ::testing::Test {
 protected:

@@ -68,6 +68,7 @@ void animation_einen_schritt(real s) {
     orte_setzen(alt);
     gr::setcolor(ZUSTAND.HINTERGRUND);
     PLANETEN_MARKEN();
+    planeten_spuren();
     gr::setcolor(15);
     orte_setzen(neu);
     PLANETEN_MARKEN();
@@ -100,7 +101,7 @@ void EKLIPTIK_ANIMATION() {
         } else if (taste == 'P') {
             HORIZONT_LINIE(0);
             DRUCK_BILD();
-            HORIZONT_LINIE(1);
+            HORIZONT_LINIE(z.HINTERGRUND);
         } else if (taste == 'M') {
             z.KARTE_WIEDERHOLEN = false;
             ZUM_MENUE = true;

@@ -41,6 +41,11 @@ void HORIZONT_LEGENDE();
 // The marks of bodies 1..10 at REKTASZENSION/DEKLINATION: discs, pointers
 // and name plates put with exclusive-or (a second call at the same places
 // takes them off), the circles and letters of Uranus, Neptune and Pluto in
-// the current colour, and crosses of pixels in the body's colour, which a
-// second call leaves standing.
+// the current colour, and crosses of pixels in the body's colour under the
+// discs. A second call leaves the crosses in the body's colour xor the
+// disc's; planeten_spuren then sets them again.
 void PLANETEN_MARKEN();
+
+// The crosses of Mercury to Pluto at REKTASZENSION/DEKLINATION in their
+// mark colours: the tracks the animation leaves once the marks are off.
+void planeten_spuren();

@@ -26,7 +26,15 @@ constexpr Zeiger kZeiger[5] = {
     {&Startbilder::ZEIGER_40, -40, 4, -55},  // Saturn
 };
 
+// The cross of body n (Mercury to Pluto) at (x, y).
+void kreuz(int n, int x, int y) { pixel_kreuz(x, y, ZUSTAND.WEISSE_MARKEN ? 15 : kMarkenFarbe[n]); }
+
 }  // namespace
+
+void planeten_spuren() {
+    const EkliptikProjektion p = EKLIPTIK_PROJEKTION();
+    for (int n = 2; n <= 9; ++n) kreuz(n, p.x(ZUSTAND.REKTASZENSION[n]), p.y(ZUSTAND.DEKLINATION[n]));
+}
 
 void PLANETEN_MARKEN() {
     const Zustand& z = ZUSTAND;
@@ -35,7 +43,7 @@ void PLANETEN_MARKEN() {
     for (int n = 1; n <= 10; ++n) {
         const int x = p.x(z.REKTASZENSION[n]);
         const int y = p.y(z.DEKLINATION[n]);
-        if (n >= 2 && n <= 9) pixel_kreuz(x, y, z.WEISSE_MARKEN ? 15 : kMarkenFarbe[n]);
+        if (n >= 2 && n <= 9) kreuz(n, x, y);
         if (n >= 7 && n <= 9) {
             gr::circle(x, y, 3);
             gr::circle(x, y, 5);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kSterneBereich0 = 434;   // stars of the whole band, counted as STERN_ANZAHL
-constexpr int kFigurenSaetze = 499;    // records that may start a figure line
 constexpr std::uint16_t kFigurenMuster = 0x1111;
 
 struct Bildpunkt {
@@ -104,8 +103,7 @@ void sterne_zeichnen(const EkliptikProjektion& p) {
             gr::setlinestyle(gr::SOLID_LINE, 0, gr::NORM_WIDTH);
             STERN_SYMBOL(*s, b.x, b.y);
         }
-        const bool ungerade = (s->HELL_CODE & 1) != 0;
-        if (i <= kFigurenSaetze && ungerade && b.y > 30 && b.y < p.karten_unten && b.x > 30 && b.x < max_x)
+        if (verbindet_figur(*s, i) && b.y > 30 && b.y < p.karten_unten && b.x > 30 && b.x < max_x)
             figurenlinie(*s, ort, b, p);
     }
 }

@@ -19,6 +19,6 @@ void naeherungs_ekliptik(const EkliptikProjektion& p);
 
 // The first n - 1 catalogue records after the anchor, n = 434 in region 0
 // and STERN_ANZAHL in the magnified regions: crosses or star symbols,
-// BILD_X/BILD_Y of every record walked, and the figure lines of the first
-// 499 records.
+// BILD_X/BILD_Y of every record walked, and the figure lines of the
+// records that carry the figure flag.
 void sterne_zeichnen(const EkliptikProjektion& p);

@@ -58,23 +58,45 @@ void innere_planeten(const BahnenKarte& karte, BahnPunkt erde) {
     b.WINZIGE_SCHEIBE.setzen(m.x - 4, m.y - 4, gr::XOR_PUT);
 }
 
+// Inside the chart frame: within its innermost rectangle (189, 4) to
+// (getmaxx - 5, 329), so that erasing leaves the frame and the menu panel
+// alone.
+bool im_rahmen(BahnPunkt p) { return p.x > 189 && p.x < gr::getmaxx() - 5 && p.y > 4 && p.y < 329; }
+
+// The x of the letter of a point: 20 pixels right of it when it lies right
+// of the Sun, else 20 pixels left.
+int buchstabe_x(const BahnenKarte& karte, BahnPunkt p) { return p.x > karte.cx ? p.x + 20 : p.x - 20; }
+
+// An arrow on the line from the Earth towards a body: its point and the
+// ends of its three strokes.
+struct Pfeil {
+    BahnPunkt spitze, schaft, links, rechts;
+};
+
+// The arrow at chart angle a, kuerzer pixels short of the radius r.
+Pfeil pfeil_punkte(int a, int r, int kuerzer, BahnPunkt erde) {
+    return {BAHN_ENDPUNKT(a, r - kuerzer, erde), BAHN_ENDPUNKT(a, r - kuerzer - 30, erde),
+            BAHN_ENDPUNKT(a + 2, r - kuerzer - 10, erde), BAHN_ENDPUNKT(a - 2, r - kuerzer - 10, erde)};
+}
+
+// The strokes and the letter (8 x 8 pixels, centred) all lie inside the frame.
+bool pfeil_im_rahmen(const BahnenKarte& karte, const Pfeil& pf) {
+    const int bx = buchstabe_x(karte, pf.spitze), by = pf.spitze.y;
+    for (BahnPunkt q : {pf.spitze, pf.schaft, pf.links, pf.rechts, BahnPunkt{bx - 4, by - 4}, BahnPunkt{bx + 3, by + 3}})
+        if (!im_rahmen(q)) return false;
+    return true;
+}
+
 // Neptune or Pluto, too far for the screen: an arrow on the line from the
-// Earth towards it, 150 pixels short of its point, or 330 when that falls
-// outside the sky field.
+// Earth towards it, 150 pixels short of its point, or 330 when the arrow or
+// its letter would leave the chart frame.
 void pfeil(const BahnenKarte& karte, int k, BahnPunkt erde) {
     const int a = bahn_winkel(k);
     const int r = radius(karte, k);
-    int kuerzer = 150;
-    BahnPunkt p = BAHN_ENDPUNKT(a, r - kuerzer, erde);
-    if (p.x < 100 || p.x > gr::getmaxx() - 10 || p.y < 10 || p.y > 320) {
-        kuerzer = 330;
-        p = BAHN_ENDPUNKT(a, r - kuerzer, erde);
-    }
-    const BahnPunkt schaft = BAHN_ENDPUNKT(a, r - kuerzer - 30, erde);
-    const BahnPunkt links = BAHN_ENDPUNKT(a + 2, r - kuerzer - 10, erde);
-    const BahnPunkt rechts = BAHN_ENDPUNKT(a - 2, r - kuerzer - 10, erde);
-    for (BahnPunkt q : {schaft, links, rechts}) gr::line(p.x, p.y, q.x, q.y);
-    buchstabe(p.x > karte.cx ? p.x + 20 : p.x - 20, p.y, k);
+    Pfeil pf = pfeil_punkte(a, r, 150, erde);
+    if (!pfeil_im_rahmen(karte, pf)) pf = pfeil_punkte(a, r, 330, erde);
+    for (BahnPunkt q : {pf.schaft, pf.links, pf.rechts}) gr::line(pf.spitze.x, pf.spitze.y, q.x, q.y);
+    buchstabe(buchstabe_x(karte, pf.spitze), pf.spitze.y, k);
 }
 
 // The small Earth, Mars to Uranus (Saturn with its rings), the arrows
@@ -84,7 +106,7 @@ void aeussere_planeten(const BahnenKarte& karte, BahnPunkt erde) {
     const int max_x = gr::getmaxx();
     b.KLEINE_SCHEIBE.setzen(erde.x - 6, erde.y - 6, gr::XOR_PUT);
     for (int k = 4; k <= 9; ++k) {
-        gr::setcolor(karte.LOESCHEN ? ZUSTAND.HINTERGRUND : int{gr::LIGHTCYAN});
+        gr::setcolor(karte.LOESCHEN ? gr::BLACK : gr::LIGHTCYAN);
         if (k >= 8) {
             pfeil(karte, k, erde);
             continue;

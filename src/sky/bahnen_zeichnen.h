@@ -1,8 +1,8 @@
 // The moving parts of the planet-positions chart: the Earth, the Moon and
 // the planets with their letters and orbits, placed from the geocentric
 // longitudes and distances of ZUSTAND. The images are put with exclusive-or
-// and the letters erased in the background colour, so drawing the same
-// positions again takes them off.
+// and the letters and arrows erased in colour 0 (which prints as nothing),
+// so drawing the same positions again takes them off.
 #pragma once
 #include <cstdint>
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-// Figure lines join records below this number.
-constexpr int kFigurenSaetze = 500;
 // Longer figure lines are not drawn (pixels).
 constexpr int kLinieMaxX = 500;
 constexpr int kLinieMaxY = 300;
@@ -55,7 +53,7 @@ Projektion aktuelle_projektion() {
 }
 
 bool hat_figurenlinie(const STERN& stern, int i) {
-    return ZUSTAND.FIGUREN && i < kFigurenSaetze && stern.HELL_CODE < 50 && (stern.HELL_CODE & 1) != 0;
+    return ZUSTAND.FIGUREN && verbindet_figur(stern, i);
 }
 
 void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int verschiebung) {

@@ -11,6 +11,10 @@
 
 STERN* STERN_KATALOG = nullptr;
 
+bool verbindet_figur(const STERN& stern, int nummer) {
+    return nummer < kFigurenSaetze && stern.HELL_CODE < 50 && (stern.HELL_CODE & 1) != 0;
+}
+
 namespace sterne {
 
 namespace {

@@ -35,6 +35,14 @@ constexpr int kSternSaetze = 6369;
 // Characters of a line that are read.
 constexpr std::size_t kZeilenPuffer = 40;
 
+// Records below this number (in list order, 1 = the first star) may start a
+// figure line.
+constexpr int kFigurenSaetze = 500;
+
+// Record number nummer (1-based) is joined to the next record by a figure
+// line: it lies below kFigurenSaetze and its code is odd and below 50.
+bool verbindet_figur(const STERN& stern, int nummer);
+
 // Loads the catalogue from sterne.dat in the current directory (any case).
 // Does not return when the file cannot be opened or a star line is faulty:
 // it shows the error screen and ends the program.
