@@ -100,6 +100,17 @@ void wie_erwartet(const zvtest::Result& r, std::size_t schritte, const std::vect
     EXPECT_TRUE(passt) << text;
 }
 
+// A script that ends while the animation runs: the animation never idles,
+// so the session ends 10 s of virtual time (25 steps) after the last
+// snapshot, with the end snapshot at step 26 and status 3.
+TEST(EkliptikAnimation, ScriptEndingInTheAnimationEndsAfterTenSeconds) {
+    const zvtest::Result r = ekliptik({"key a", "wait 390", "snap s1"});
+    EXPECT_EQ(r.exit_code, 3);
+    const Zeilen daten = erwartete_daten({0.5L}, 26);
+    EXPECT_EQ(gezeigtes_datum(r.snap("s1")), daten.front());
+    EXPECT_EQ(gezeigtes_datum(r.snap("end")), daten.back());
+}
+
 // "+" after each of five steps: 0.5, then 0.75, 1.0, 1.25, 2.25, 3.25 days.
 TEST(EkliptikAnimation, PlusStepsReadFromTheDates) {
     const zvtest::Result r = animation({{"key +"}, {"key +"}, {"key +"}, {"key +"}, {"key +"}, {}, {}, {}});

@@ -162,6 +162,50 @@ TEST(EingabeBildschirm, RefusedYearsAndDaysShowTheirMessage) {
     }
 }
 
+// The next entry typed right after a refusal, without waiting, is taken:
+// the user types it having seen the message. The year 0 leaves row 16 of
+// the range message standing (only row 15 is cleared before it).
+TEST(EingabeBildschirm, EntryTypedRightAfterARefusalIsTaken) {
+    struct Fall {
+        std::vector<std::string> script;
+        const char* meldung;  // row 15 of a
+        int spalte, zeile;    // of the answered box in b
+        const char* kasten;
+        const char* hinweis;  // row 10 of b
+        const char* zeile15;
+        const char* zeile16;
+    } faelle[] = {
+        {skript({"text 30001", "key RETURN", "snap a", "text 0", "key RETURN", "snap b"}),
+         "Die Eingabe liegt nicht im ", 20, 9, "[0     ]", "Jahr zwischen -4713 und 30000",
+         "Das Jahr Null gab es nicht ", "Berechnungsbereich !"},
+        {skript({"text -4714", "key RETURN", "snap a", "text 1999", "key RETURN", "snap b"}),
+         "Die Eingabe liegt nicht im ", 20, 9, "[1999  ]", "Eingabe 1 bis 12", "", ""},
+        {skript({"text 0", "key RETURN", "snap a", "text 1999", "key RETURN", "snap b"}),
+         "Das Jahr Null gab es nicht ", 20, 9, "[1999  ]", "Eingabe 1 bis 12", "", ""},
+        {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 5", "key RETURN", "snap a", "text 15",
+                 "key RETURN", "snap b"}),
+         "Die Tage vom 5.10. - 14.10.1582", 23, 12, "[15 ]",
+         "Eingabe z.B. 15.30 für 1/2 Vier", "", ""},
+    };
+    // The 33 cells from (spalte, nummer) hold the text and blanks after it.
+    auto zeile = [](const zvtest::Snapshot& s, int spalte, int nummer, const std::string& text) {
+        const std::string zellen = s.at(spalte, nummer, 33);
+        return zellen.starts_with(text) && zellen.find_first_not_of(' ', text.size()) == std::string::npos;
+    };
+    for (const Fall& f : faelle) {
+        zvtest::Session session;
+        session.script = f.script;
+        zvtest::Result r = zvtest::run(session);
+        const std::string was = f.script.at(f.script.size() - 4);
+        EXPECT_TRUE(zeile(r.snap("a"), 41, 15, f.meldung)) << was << "\n" << r.snap("a").text();
+        const zvtest::Snapshot& b = r.snap("b");
+        EXPECT_EQ(b.at(f.spalte, f.zeile, static_cast<int>(std::string(f.kasten).size())), f.kasten) << was;
+        EXPECT_TRUE(zeile(b, 41, 10, f.hinweis)) << was << "\n" << b.text();
+        EXPECT_TRUE(zeile(b, 41, 15, f.zeile15)) << was << "\n" << b.text();
+        EXPECT_TRUE(zeile(b, 41, 16, f.zeile16)) << was << "\n" << b.text();
+    }
+}
+
 TEST(EingabeBildschirm, ReturnEverywhereKeepsMomentAndSite) {
     for (bool maus : {true, false}) {
         zvtest::Session session;

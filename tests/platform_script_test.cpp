@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/printer_port.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
@@ -283,24 +284,91 @@ TEST(Script, KeysTypedAheadAreTakenBeforeTheSnapshot) {
 }
 
 TEST(Script, SnapshotDueInAPauseIsWrittenWhenTheKeyboardIsEmptied) {
-    // A title shown for a while, then the keyboard emptied (a key typed
-    // meanwhile is dropped, as a user's would be) and the next screen.
-    for (const std::vector<std::string>& script : {std::vector<std::string>{"snap title", "wait 2000", "snap next"},
-                                                   {"snap title", "key a", "wait 2000", "snap next"}}) {
-        auto result = run_in_child(script, {}, [] {
+    // A title shown for a while, then the keyboard emptied twice with a
+    // pause between and the next screen. A key typed during the title,
+    // before its snapshot, is dropped as a user's would be; one typed after
+    // the snapshot comes from a user who has seen the title and reaches the
+    // next screen.
+    struct Case {
+        std::vector<std::string> script;
+        const char* keys_read;
+    } cases[] = {
+        {{"snap title", "wait 2000", "snap next"}, ""},
+        {{"key a", "snap title", "wait 2000", "snap next"}, ""},
+        {{"snap title", "key a", "wait 2000", "snap next"}, "97\n"},
+    };
+    for (const Case& c : cases) {
+        auto result = run_in_child(c.script, {}, [] {
             con::clrscr();
             con::write("title");
             con::delay(1500);
             con::keyboard_flush();
+            con::delay(100);
+            con::keyboard_flush();
             con::clrscr();
             con::write("next");
-            report(std::to_string(con::readkey()));
+            for (;;) report(std::to_string(con::readkey()));
         });
-        EXPECT_EQ(result.exit_code, 3) << script[1];
-        EXPECT_EQ(result.snap("title").rows.at(0).substr(0, 6), "title ") << script[1];
-        EXPECT_EQ(result.snap("next").rows.at(0).substr(0, 5), "next ") << script[1];
-        EXPECT_EQ(result.file("report.txt"), "") << script[1];
+        EXPECT_EQ(result.exit_code, 3) << c.script[1];
+        EXPECT_EQ(result.snap("title").rows.at(0).substr(0, 6), "title ") << c.script[1];
+        EXPECT_EQ(result.snap("next").rows.at(0).substr(0, 5), "next ") << c.script[1];
+        EXPECT_EQ(result.file("report.txt"), c.keys_read) << c.script[1];
     }
+}
+
+TEST(Script, SnapshotBehindKeysWaitsUntilTheyAreTaken) {
+    // x is read, then a pause in which the rest falls due: a is written at
+    // the next reading, b arrives there, and b's snapshot shows b echoed.
+    auto result = run_in_child({"wait 100", "key x", "snap a", "key b", "snap b"}, {}, [] {
+        con::clrscr();
+        con::write(static_cast<char>(con::readkey()));
+        con::delay(100);
+        for (;;) con::write(static_cast<char>(con::readkey()));
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_EQ(result.snap("a").rows.at(0).substr(0, 2), "x ");
+    EXPECT_EQ(result.snap("b").rows.at(0).substr(0, 3), "xb ");
+}
+
+TEST(Script, UsedUpScriptEndsAWorkingProgramAfterTenSecondsOfVirtualTime) {
+    // The animation never idles. Its snapshot falls due in the third step
+    // and is written at the poll that ends it (1200 ms); the session ends
+    // at the first poll 10 s after that, or after the script's last wait
+    // when that is later.
+    struct Case {
+        std::vector<std::string> script;
+        const char* last_step;
+    } cases[] = {
+        {{"wait 1000", "snap step"}, "28 "},                // 11200 ms
+        {{"wait 1000", "snap step", "wait 5000"}, "41 "},   // 6010 + 10000 -> 16400 ms
+    };
+    for (const Case& c : cases) {
+        auto result = run_in_child(c.script, {}, [] { animation_until_key(); });
+        EXPECT_EQ(result.exit_code, 3) << c.script.size();
+        EXPECT_EQ(result.snap("step").rows.at(0).substr(0, 2), "3 ") << c.script.size();
+        EXPECT_EQ(result.snap("end").rows.at(0).substr(0, 3), c.last_step) << c.script.size();
+    }
+}
+
+TEST(Script, PrintToAFailingDestinationIsWork) {
+    // A print loop that tests for a key after each line: the sends keep the
+    // program busy although the destination cannot be opened, so the
+    // snapshot shows the screen after the print.
+    auto result = run_in_child({"snap after"}, {}, [] {
+        con::clrscr();
+        con::write("printing");
+        {
+            printer::Job job("/nonexistent-directory/out.prn");
+            for (int line = 0; line < 3 && !con::keypressed(); ++line) job.send("line\r\n");
+            report(job.ok() ? "ok" : "failed");
+        }
+        con::clrscr();
+        con::write("printed");
+        con::readkey();
+    });
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_EQ(result.file("report.txt"), "failed\n");
+    EXPECT_EQ(result.snap("after").rows.at(0).substr(0, 8), "printed ");
 }
 
 TEST(Script, SnapshotShowsTheMousePointerWhereTheProgramShowsIt) {

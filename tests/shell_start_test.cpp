@@ -102,13 +102,24 @@ TEST(Vorspann, MonochromeLookWithFramedPanels) {
     EXPECT_GT(anzahl(s, kWeiss), 2000);  // stars and the bold title
 }
 
+// A key typed while the splash shows (before its snapshot) is dropped; one
+// typed after the snapshot comes from a user who has seen the splash and
+// reaches the year box.
 TEST(Vorspann, KeyTypedDuringTheSplashIsDropped) {
-    const zvtest::Result r = vorspann(true, {"snap splash", "key SPACE", "wait 2000", "snap eingabe"});
+    const zvtest::Result r = vorspann(true, {"key SPACE", "snap splash", "wait 2000", "snap eingabe"});
     EXPECT_EQ(r.snap("splash").at(1, 1, 80), std::string(80, ' '));  // still graphics: no text screen yet
     const zvtest::Snapshot& s = r.snap("eingabe");
     EXPECT_EQ(s.at(7, 7, 13), "IHRE EINGABEN");
     EXPECT_EQ(s.at(20, 9, 6), "[2000 ");
     EXPECT_EQ(r.tones, "");  // a blank in the year box would have beeped
+}
+
+TEST(Vorspann, KeyTypedAfterTheSplashSnapshotReachesTheYearBox) {
+    const zvtest::Result r = vorspann(true, {"snap splash", "text 1999", "snap eingabe"});
+    EXPECT_EQ(r.snap("splash").at(1, 1, 80), std::string(80, ' '));
+    const zvtest::Snapshot& s = r.snap("eingabe");
+    EXPECT_EQ(s.at(7, 7, 13), "IHRE EINGABEN");
+    EXPECT_EQ(s.at(20, 9, 6), "[1999 ");
 }
 
 std::string sterndatei() {

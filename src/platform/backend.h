@@ -20,6 +20,8 @@ public:
         idle,     // waiting, and it asked before with nothing at all in between:
                   // the backend may sleep (window) or move the virtual clock to
                   // the next script command (headless)
+        emptying, // it empties the keyboard buffer: due snapshots, and what a
+                  // script has after one waits for the next reading
     };
     virtual void pump(Asking asking) = 0;
     // The program waits ms milliseconds; events keep arriving meanwhile.

@@ -20,19 +20,18 @@ public:
     }
 
     void pump(Asking asking) override {
-        if (player_.deliver(now_, asking != Asking::ready) || asking != Asking::idle) return;
+        if (player_.deliver(now_, asking)) return;
+        if (asking != Asking::ready && player_.ran_out(now_)) player_.end();
+        if (asking != Asking::idle) return;
         // The program waits for the user: the clock jumps to the next command.
-        if (player_.finished()) {
-            snap("end");
-            pc::exit(3);
-        }
+        if (player_.finished()) player_.end();
         now_ = std::max(now_, player_.next_due());
-        player_.deliver(now_, true);
+        player_.deliver(now_, asking);
     }
 
     void delay(int ms) override {
         now_ += ms;
-        player_.deliver(now_, false);
+        player_.deliver_in_pause(now_);
     }
 
     long long now_ms() override { return now_; }

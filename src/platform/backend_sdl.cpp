@@ -107,19 +107,17 @@ public:
     void pump(Asking asking) override {
         input_arrived_ = false;
         handle_events();
-        if (player_ && player_->deliver(now_ms(), asking != Asking::ready)) input_arrived_ = true;
+        if (player_ && player_->deliver(now_ms(), asking)) input_arrived_ = true;
+        if (player_ && !input_arrived_ && asking != Asking::ready && player_->ran_out(now_ms())) player_->end();
         // Input that came just now is there for the program: no sleep.
         if (asking != Asking::idle || input_arrived_) {
             refresh_when_due();
             return;
         }
-        if (player_ && player_->finished()) {
-            snap("end");
-            pc::exit(3);
-        }
+        if (player_ && player_->finished()) player_->end();
         refresh(false);
         sleep_until(-1);
-        if (player_) player_->deliver(now_ms(), true);
+        if (player_) player_->deliver(now_ms(), asking);
         refresh(false);
     }
 
@@ -128,7 +126,7 @@ public:
         refresh(false);
         for (;;) {
             handle_events();
-            if (player_) player_->deliver(now_ms(), false);
+            if (player_) player_->deliver_in_pause(now_ms());
             refresh_when_due();
             if (now_ms() >= deadline) return;
             sleep_until(deadline);

@@ -65,9 +65,10 @@ key::Key read_key() {
 
 void keyboard_flush() {
     // Emptying the buffer reads the keyboard: a snapshot due now is written
-    // first, and keys that fell due meanwhile are emptied away as a user's
-    // would be. It leaves the idle rule alone.
-    pc::backend().pump(pc::Backend::Asking::waiting);
+    // first, and keys that fell due before it are emptied away as a user's
+    // would be; the keys after it come at the next reading. It leaves the
+    // idle rule alone.
+    pc::backend().pump(pc::Backend::Asking::emptying);
     kbd::flush();
 }
 

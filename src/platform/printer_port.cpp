@@ -164,10 +164,10 @@ void Job::wait_a_moment() {
 }
 
 bool Job::send(std::string_view bytes) {
-    if (!ok_) return false;
-    // Printing is work, like drawing: a print loop that looks for keys in
-    // between is not waiting for the user.
+    // Printing is work, like drawing, even when the destination has failed:
+    // a print loop that looks for keys in between is not waiting for the user.
     pc::mark_drawn();
+    if (!ok_) return false;
     if (pid_ >= 0) {
         // Up to this much waits in memory before the print loop waits.
         constexpr std::size_t kAhead = 1 << 16;

@@ -1,5 +1,6 @@
 #include "platform/script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -103,7 +104,9 @@ long long ScriptPlayer::next_due() const {
     return next_ < script_.commands.size() ? script_.commands[next_].due_ms : script_.end_ms;
 }
 
-void ScriptPlayer::run(const Command& command) {
+void ScriptPlayer::run(const Command& command, long long now_ms) {
+    ++next_;
+    if (finished()) used_up_ms_ = std::max(used_up_ms_, now_ms);
     switch (command.kind) {
     case Command::Keys:
         for (char ch : command.text) kbd::push(static_cast<std::uint8_t>(ch));
@@ -118,16 +121,31 @@ void ScriptPlayer::run(const Command& command) {
     }
 }
 
-bool ScriptPlayer::deliver(long long now_ms, bool waiting) {
+bool ScriptPlayer::run_due(long long now_ms, bool write_snaps, bool hold_after_snap) {
     bool input = false;
-    while (next_ < script_.commands.size() && script_.commands[next_].due_ms <= now_ms) {
+    while (!held_ && next_ < script_.commands.size() && script_.commands[next_].due_ms <= now_ms) {
         const Command& command = script_.commands[next_];
-        if (command.kind == Command::Snap && !waiting) break;
-        ++next_;
-        run(command);
+        // Keys or clicks delivered just now are input to take: a snap
+        // behind them waits until the program has taken them.
+        if (command.kind == Command::Snap && (!write_snaps || input)) break;
+        run(command, now_ms);
         input = input || command.kind == Command::Keys || command.kind == Command::Click;
+        held_ = command.kind == Command::Snap && hold_after_snap;
     }
     return input;
+}
+
+bool ScriptPlayer::deliver(long long now_ms, Backend::Asking asking) {
+    const bool emptying = asking == Backend::Asking::emptying;
+    if (!emptying) held_ = false;
+    return run_due(now_ms, asking != Backend::Asking::ready, emptying);
+}
+
+void ScriptPlayer::deliver_in_pause(long long now_ms) { run_due(now_ms, false, false); }
+
+void ScriptPlayer::end() {
+    snap_("end");
+    pc::exit(3);
 }
 
 }  // namespace pc

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+
 namespace pc {
 
 struct Command {
@@ -29,27 +31,49 @@ bool parse_script(const std::string& text, Script& script, std::string& error);
 // time that finds nothing to take (never inside a pause, nor while keys
 // typed before it still wait), and the commands after it wait for it: it
 // shows the screen that the commands before it led to, as the user sees it
-// when the program next waits for input.
+// when the program next waits for input. A snap written while the program
+// empties the keyboard buffer holds the commands after it until the
+// program next reads or tests the keyboard or mouse: they are typed by a
+// user who has seen that screen, after the emptying.
 class ScriptPlayer {
 public:
     using Snap = std::function<void(const std::string& name)>;
 
-    ScriptPlayer(Script script, Snap snap) : script_(std::move(script)), snap_(std::move(snap)) {}
+    // Once the script is used up, a program that keeps working without
+    // ever idling (an animation) is ended after running on this long.
+    static constexpr long long kRunOnMs = 10000;
 
-    // Delivers what is due at now_ms, in order. waiting: the program asks
-    // for input and finds none, so due snaps are written; otherwise (a
-    // pause, or input still to take) delivery stops at the first due snap.
-    // True when keys or clicks were delivered.
-    bool deliver(long long now_ms, bool waiting);
+    ScriptPlayer(Script script, Snap snap)
+        : script_(std::move(script)), snap_(std::move(snap)), used_up_ms_(script_.end_ms) {}
+
+    // Delivers what is due at now_ms, in order, as the program asks for
+    // input. ready: it has input to take, so delivery stops at the first due
+    // snap; otherwise due snaps are written. True when keys or clicks were
+    // delivered.
+    bool deliver(long long now_ms, Backend::Asking asking);
+    // The program pauses: due keys and clicks arrive up to the first due
+    // snap; commands held behind a snap keep waiting.
+    void deliver_in_pause(long long now_ms);
     bool finished() const { return next_ == script_.commands.size(); }
     long long next_due() const;  // of the next command, or the end
+    // The script is used up and the program has run on for kRunOnMs since
+    // (since the end of the script's waits, when that is later).
+    bool ran_out(long long now_ms) const { return finished() && now_ms - used_up_ms_ >= kRunOnMs; }
+    // Ends the session: the last snapshot "end", then status 3.
+    [[noreturn]] void end();
 
 private:
-    void run(const Command& command);
+    void run(const Command& command, long long now_ms);
+    // Runs the due commands; stops at a due snap unless write_snaps (and
+    // always at one behind keys or clicks run here), and after a written
+    // snap when hold_after_snap.
+    bool run_due(long long now_ms, bool write_snaps, bool hold_after_snap);
 
     Script script_;
     Snap snap_;
     std::size_t next_ = 0;
+    bool held_ = false;       // commands behind a snap wait for the next input request
+    long long used_up_ms_;    // when the last command ran, or the script's end
 };
 
 }  // namespace pc
