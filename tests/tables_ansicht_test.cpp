@@ -313,10 +313,10 @@ TEST(TabellenAnsicht, KeysHeldDuringAPageAreSwallowedAndThePageEnds) {
     EXPECT_EQ(r.exit_code, 3);
 }
 
-TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndDoNothingBeside) {
-    Zeilen z = {"key k", "click 5 5", "click 60 14", "wait 100", "snap zeitr", "click 26 14", "wait 100",
-                "click 70 20", "click 58 11", "wait 100", "snap darst", "click 40 15", "wait 100", "click 60 5",
-                "click 53 19", "wait 100", "snap objekt", "click 35 13", "wait 300", "snap seite",
+TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndBeepBeside) {
+    Zeilen z = {"key k", "wait 100", "click 5 5", "wait 100", "click 60 14", "wait 100", "snap zeitr", "click 26 14", "wait 100",
+                "click 70 20", "wait 100", "click 58 11", "wait 100", "snap darst", "click 40 15", "wait 100", "click 60 5",
+                "wait 100", "click 53 19", "wait 100", "snap objekt", "click 35 13", "wait 300", "snap seite",
                 "clickxy 580 9", "wait 300", "snap dialog", "key n", "wait 5000", "snap gedruckt", "clickxy 200 200", "clickxy 20 340", "wait 300", "snap weiter", "clickxy 20 300", "wait 300",
                 "snap menue"};
     const auto r = zvtest::run(sitzung(z, "2000-01-01T13:00", true));
@@ -331,7 +331,8 @@ TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndDoNothingBeside) {
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
     EXPECT_TRUE(grafik_seite(r.snap("weiter")));
     EXPECT_NE(r.snap("menue").text().find("Astronomischer Kalender"), std::string::npos);
-    EXPECT_EQ(beeps(r.tones), 0);
+    // Each click beside the answers of the three dialogs, none on the page.
+    EXPECT_EQ(beeps(r.tones), 6);
 }
 
 }  // namespace
