@@ -133,3 +133,20 @@ TEST(AntwortLeser, ExtendedKeysOnEveryScreenThatWaitsForAnAnswer) {
 }
 
 }  // namespace
+
+// A click beside every answer of a text screen is no answer: the screen
+// asks again, with the beep of a wrong key where it has one.
+TEST(AntwortLeser, AClickBesideTheAnswersOfATextScreenIsAskedAgain) {
+    for (const Bildschirm& b : kBildschirme) {
+        if (b.grafik) continue;
+        SCOPED_TRACE(b.name);
+        zvtest::Session s;
+        s.clock = "2000-01-05T21:00";
+        zvtest::MenuRoute weg;
+        weg.year = b.jahr;
+        s.script = zvtest::to_main_menu(mit(b.hin, {"wait 300", "snap vorher", "click 2 2", "wait 300", "snap danach"}), weg);
+        const zvtest::Result r = zvtest::run(s);
+        EXPECT_TRUE(gleich(r.snap("vorher"), r.snap("danach"), false)) << "the screen changed";
+        EXPECT_EQ(piepser(r.tones), b.piepser);
+    }
+}
