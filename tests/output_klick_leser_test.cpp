@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,14 +70,6 @@ bool gleich(const zvtest::Snapshot& a, const zvtest::Snapshot& b, bool grafik) {
     return a.rows == b.rows && a.attr == b.attr;
 }
 
-int piepser(const std::string& tones) {
-    std::istringstream in(tones);
-    int n = 0;
-    std::string ms, hz;
-    while (in >> ms >> hz) n += hz == "440";
-    return n;
-}
-
 TEST(AntwortLeser, ExtendedKeysOnEveryScreenThatWaitsForAnAnswer) {
     for (const Bildschirm& b : kBildschirme) {
         for (const bool maus : {false, true}) {
@@ -124,7 +115,7 @@ TEST(AntwortLeser, ExtendedKeysOnEveryScreenThatWaitsForAnAnswer) {
                     break;
                 }
             }
-            EXPECT_EQ(piepser(r.tones), maus && b.grafik ? 0 : b.piepser * bleibt);
+            EXPECT_EQ(zvtest::beeps(r.tones), maus && b.grafik ? 0 : b.piepser * bleibt);
             std::set<std::string> dateien;
             for (const auto& e : std::filesystem::directory_iterator(r.dir)) dateien.insert(e.path().filename());
             EXPECT_EQ(dateien, (std::set<std::string>{"STERNE.DAT", "ZV4.INI"})) << "a file was written";
@@ -147,6 +138,6 @@ TEST(AntwortLeser, AClickBesideTheAnswersOfATextScreenIsAskedAgain) {
         s.script = zvtest::to_main_menu(mit(b.hin, {"wait 300", "snap vorher", "click 2 2", "wait 300", "snap danach"}), weg);
         const zvtest::Result r = zvtest::run(s);
         EXPECT_TRUE(gleich(r.snap("vorher"), r.snap("danach"), false)) << "the screen changed";
-        EXPECT_EQ(piepser(r.tones), b.piepser);
+        EXPECT_EQ(zvtest::beeps(r.tones), b.piepser);
     }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@ Zeilen seite(const Zeilen& antworten, const std::string& name) {
     for (const std::string& a : antworten) z.push_back("key " + a);
     z.insert(z.end(), {"wait 200", "snap " + name});
     return z;
-}
-
-int beeps(const std::string& tones) {
-    std::istringstream in(tones);
-    int n = 0;
-    std::string ms, hz;
-    while (in >> ms >> hz) n += hz == "440";
-    return n;
 }
 
 bool gleich(const zvtest::Snapshot& a, const zvtest::Snapshot& b) { return a.rgb == b.rgb && !a.rgb.empty(); }
@@ -91,7 +82,7 @@ TEST(TabellenAnsicht, QuestionsBeepAtWrongKeysAndAskAgain) {
     EXPECT_EQ(objekt.at(31, 20, 17), "1 ... 9 / M      ");
     EXPECT_EQ(objekt.at(48, 20, 5), "[   ]");
     // x, F1, 7, z, PgDn, 0, n: seven beeps; M answers.
-    EXPECT_EQ(beeps(r.tones), 7);
+    EXPECT_EQ(zvtest::beeps(r.tones), 7);
     EXPECT_TRUE(grafik_seite(r.snap("seite")));
 }
 
@@ -115,7 +106,7 @@ TEST(TabellenAnsicht, OnlyVisibilityAndHeightAskForTheBody) {
         EXPECT_TRUE(grafik_seite(r.snap(std::string(d) + "2")));
     }
     // The letters r, h, e, d on the pages are not answers to a question: no beep.
-    EXPECT_EQ(beeps(r.tones), 0);
+    EXPECT_EQ(zvtest::beeps(r.tones), 0);
 }
 
 std::uint32_t rgb(int farbe) { return pc::ega_rgb(pc::kDefaultPalette[static_cast<std::size_t>(farbe)]); }
@@ -332,7 +323,7 @@ TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndBeepBeside) {
     EXPECT_TRUE(grafik_seite(r.snap("weiter")));
     EXPECT_NE(r.snap("menue").text().find("Astronomischer Kalender"), std::string::npos);
     // Each click beside the answers of the three dialogs, none on the page.
-    EXPECT_EQ(beeps(r.tones), 6);
+    EXPECT_EQ(zvtest::beeps(r.tones), 6);
 }
 
 }  // namespace
