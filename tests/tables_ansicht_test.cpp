@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@ Zeilen seite(const Zeilen& antworten, const std::string& name) {
     for (const std::string& a : antworten) z.push_back("key " + a);
     z.insert(z.end(), {"wait 200", "snap " + name});
     return z;
-}
-
-int beeps(const std::string& tones) {
-    std::istringstream in(tones);
-    int n = 0;
-    std::string ms, hz;
-    while (in >> ms >> hz) n += hz == "440";
-    return n;
 }
 
 bool gleich(const zvtest::Snapshot& a, const zvtest::Snapshot& b) { return a.rgb == b.rgb && !a.rgb.empty(); }
@@ -91,7 +82,7 @@ TEST(TabellenAnsicht, QuestionsBeepAtWrongKeysAndAskAgain) {
     EXPECT_EQ(objekt.at(31, 20, 17), "1 ... 9 / M      ");
     EXPECT_EQ(objekt.at(48, 20, 5), "[   ]");
     // x, F1, 7, z, PgDn, 0, n: seven beeps; M answers.
-    EXPECT_EQ(beeps(r.tones), 7);
+    EXPECT_EQ(zvtest::beeps(r.tones), 7);
     EXPECT_TRUE(grafik_seite(r.snap("seite")));
 }
 
@@ -115,7 +106,7 @@ TEST(TabellenAnsicht, OnlyVisibilityAndHeightAskForTheBody) {
         EXPECT_TRUE(grafik_seite(r.snap(std::string(d) + "2")));
     }
     // The letters r, h, e, d on the pages are not answers to a question: no beep.
-    EXPECT_EQ(beeps(r.tones), 0);
+    EXPECT_EQ(zvtest::beeps(r.tones), 0);
 }
 
 std::uint32_t rgb(int farbe) { return pc::ega_rgb(pc::kDefaultPalette[static_cast<std::size_t>(farbe)]); }
@@ -313,10 +304,10 @@ TEST(TabellenAnsicht, KeysHeldDuringAPageAreSwallowedAndThePageEnds) {
     EXPECT_EQ(r.exit_code, 3);
 }
 
-TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndDoNothingBeside) {
-    Zeilen z = {"key k", "click 5 5", "click 60 14", "wait 100", "snap zeitr", "click 26 14", "wait 100",
-                "click 70 20", "click 58 11", "wait 100", "snap darst", "click 40 15", "wait 100", "click 60 5",
-                "click 53 19", "wait 100", "snap objekt", "click 35 13", "wait 300", "snap seite",
+TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndBeepBeside) {
+    Zeilen z = {"key k", "wait 100", "click 5 5", "wait 100", "click 60 14", "wait 100", "snap zeitr", "click 26 14", "wait 100",
+                "click 70 20", "wait 100", "click 58 11", "wait 100", "snap darst", "click 40 15", "wait 100", "click 60 5",
+                "wait 100", "click 53 19", "wait 100", "snap objekt", "click 35 13", "wait 300", "snap seite",
                 "clickxy 580 9", "wait 300", "snap dialog", "key n", "wait 5000", "snap gedruckt", "clickxy 200 200", "clickxy 20 340", "wait 300", "snap weiter", "clickxy 20 300", "wait 300",
                 "snap menue"};
     const auto r = zvtest::run(sitzung(z, "2000-01-01T13:00", true));
@@ -331,7 +322,8 @@ TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndDoNothingBeside) {
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
     EXPECT_TRUE(grafik_seite(r.snap("weiter")));
     EXPECT_NE(r.snap("menue").text().find("Astronomischer Kalender"), std::string::npos);
-    EXPECT_EQ(beeps(r.tones), 0);
+    // Each click beside the answers of the three dialogs, none on the page.
+    EXPECT_EQ(zvtest::beeps(r.tones), 6);
 }
 
 }  // namespace

@@ -22,18 +22,6 @@ namespace {
 
 constexpr std::uint16_t kZielMuster = 0x1010;
 
-// One answer: a click on "J" or "N" through the click reader, or a key in
-// upper case; an extended key is read whole and answers nothing.
-unsigned char antwort() {
-    if (ZUSTAND.MAUS_DA) {
-        ZUSTAND.TASTE = ' ';
-        TEXT_KLICK_LESER(ZEIGE_KLICKS);
-        if (ZUSTAND.TASTE == 0 && con::keypressed()) con::readkey();
-        return ZUSTAND.TASTE;
-    }
-    return con::read_key().letter();
-}
-
 bool zeigen_gewuenscht() {
     con::gotoxy(10, 23);
     con::write("Zeigen ...?   ");
@@ -41,7 +29,7 @@ bool zeigen_gewuenscht() {
     con::write("J / N");
     con::textcolor(ZUSTAND.TEXTFARBE);
     for (;;) {
-        unsigned char taste = antwort();
+        unsigned char taste = TEXT_ANTWORT(ZEIGE_KLICKS);
         if (taste == 27) taste = 'N';
         if (taste == 'J' || taste == 'N') return taste == 'J';
         FEHLER_KLICK();

@@ -115,7 +115,7 @@ bool aus_liste() {
     do {
         TEXT_AN(29, 17, "J");
         if (z.MAUS_DA) TASTE_ODER_KLICK();
-        if (z.TASTE != key::RETURN) z.TASTE = key::upcase(con::readkey());
+        if (z.TASTE != key::RETURN) z.TASTE = con::read_answer();
         if (z.TASTE == key::RETURN) z.TASTE = 'J';
         if (z.TASTE != 'J' && z.TASTE != 'N') FEHLER_KLICK();
     } while (z.TASTE != 'J' && z.TASTE != 'N');

@@ -75,14 +75,12 @@ constexpr ZeigerStart kGrossStart{Bezug::mitte, 0, 215};
 
 unsigned char antwort_lesen() {
     Zustand& z = ZUSTAND;
-    const std::string_view gueltig = "DGKN";
     while (true) {
-        if (MAUS_VORHANDEN) {
+        if (MAUS_VORHANDEN)
             GRAFIK_KLICK_LESER(GROSS_KLICKS);
-        } else {
-            z.TASTE = TASTE_GROSS();
-        }
-        if (z.TASTE == key::ESC || gueltig.find(static_cast<char>(z.TASTE)) != std::string_view::npos) return z.TASTE;
+        else
+            z.TASTE = con::read_answer();
+        if (z.TASTE == key::ESC || key::one_of(GROSS_KLICKS.endtasten, z.TASTE)) return z.TASTE;
     }
 }
 

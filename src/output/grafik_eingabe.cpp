@@ -116,10 +116,6 @@ constexpr GrafikFeld kKartesischKnoepfe[] = {
     {1, 12, Bezug::links, 448, Bezug::links, 507, key::CTRL_Z},
 };
 
-bool enthalten(std::string_view satz, unsigned char taste) {
-    return satz.find(static_cast<char>(taste)) != std::string_view::npos;
-}
-
 bool kartesisch() { return ZUSTAND.PLANETARIUM_WAHL == 'K'; }
 
 std::string_view tastensatz() {
@@ -170,22 +166,11 @@ unsigned char kreuz_taste(unsigned char zweiter_code) {
 }
 
 // With a mouse the extended keys give commands only.
-unsigned char maus_taste(unsigned char code) {
-    switch (code) {
-    case key::END: return key::ESC;
-    case key::INS: return kBewegt;
-    case key::LEFT: return 'L';
-    case key::UP: return 'O';
-    case key::RIGHT: return 'R';
-    case key::DOWN: return 'U';
-    case key::F1: return '?';
-    case key::F3: return key::ESC;
-    case key::DEL: return key::ESC;
-    case key::PGDN: return key::CTRL_Z;
-    case key::PGUP: return 'Z';
-    default: return 0;
-    }
-}
+constexpr key::Answer kMausTasten[] = {
+    {key::END, key::ESC}, {key::INS, kBewegt}, {key::LEFT, 'L'},     {key::UP, 'O'},
+    {key::RIGHT, 'R'},    {key::DOWN, 'U'},    {key::F1, '?'},       {key::F3, key::ESC},
+    {key::DEL, key::ESC}, {key::PGDN, key::CTRL_Z}, {key::PGUP, 'Z'},
+};
 
 // The first drawn record within 2 pixels of the pointer both ways; null
 // when there is none.
@@ -221,7 +206,7 @@ void taste_zu_ort() {
         z.TASTE = kMenue;
         NEU_ZEICHNEN = true;
     }
-    if (enthalten(kNeuZeichnenTasten, z.TASTE)) NEU_ZEICHNEN = true;
+    if (key::one_of(kNeuZeichnenTasten, z.TASTE)) NEU_ZEICHNEN = true;
 }
 
 void knopf(std::span<const GrafikFeld> felder) {
@@ -342,23 +327,27 @@ void GRAFIK_EINGABE() {
     do {
         z.TASTE = kLeer;
         klick = klick_abwarten();
-        if (!klick) z.TASTE = key::upcase(con::readkey());
+        if (klick) continue;
         if (MAUS_VORHANDEN) {
-            if (!klick && z.TASTE == 0) z.TASTE = maus_taste(con::readkey());
-        } else if (z.TASTE == 0) {
+            z.TASTE = con::read_answer(kMausTasten);
+            continue;
+        }
+        const key::Key k = con::read_key();
+        if (k.extended()) {
             cursor_loeschen();
-            z.TASTE = kreuz_taste(con::readkey());
+            z.TASTE = kreuz_taste(k.scan);
             CURSOR_UMBRUCH();
             CURSOR_RETTEN();
             CURSOR_ZEIGEN();
             TASTATUR_LEEREN();
-        } else if (z.TASTE == key::RETURN) {
+        } else if (k.ch == key::RETURN) {
             cursor_loeschen();
             kreuz_sichtbar = false;
             klick = true;
-            z.TASTE = kLeer;
+        } else {
+            z.TASTE = k.letter();
         }
-    } while (z.TASTE != key::ESC && !klick && !enthalten(tastensatz(), z.TASTE));
+    } while (z.TASTE != key::ESC && !klick && !key::one_of(tastensatz(), z.TASTE));
 
     if (z.TASTE == '_') z.TASTE = '/';
     const STERN* stern = stern_unter_zeiger();

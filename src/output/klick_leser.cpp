@@ -74,7 +74,7 @@ void TEXT_KLICK_LESER(const TextKontext& kontext) {
     unsigned char taste = key::NONE;
     while (!klick && taste == key::NONE) {
         klick = klick_abwarten(z.MAUS_X, z.MAUS_Y);
-        if (!klick) taste = key::upcase(con::readkey());
+        if (!klick) taste = con::read_answer();
     }
     unsigned char& ergebnis = kontext.menue ? z.MENUE_TASTE : z.TASTE;
     if (kontext.menue) ergebnis = ' ';
@@ -103,12 +103,28 @@ void GRAFIK_KLICK_LESER(const GrafikKontext& kontext) {
         if (klick_abwarten(CURSOR_X, CURSOR_Y)) {
             if (unsigned char k = GRAFIK_KLICK_TASTE(kontext, CURSOR_X, CURSOR_Y, max_x)) z.TASTE = k;
         } else {
-            z.TASTE = key::upcase(con::readkey());
+            z.TASTE = con::read_answer(kontext.sondertasten);
+            if (kontext.jede_taste) break;
         }
-        // Page up and down arrive as 0 and the scan codes of "I" and "Q".
-        if (kontext.seitentasten && z.TASTE == 0) z.TASTE = con::readkey();
-    } while (z.TASTE != key::ESC && ende.find(static_cast<char>(z.TASTE)) == std::string_view::npos);
+    } while (z.TASTE != key::ESC && !key::one_of(ende, z.TASTE));
     MAUS_VERSTECKEN();
+}
+
+unsigned char TEXT_ANTWORT(const TextKontext& kontext) {
+    Zustand& z = ZUSTAND;
+    if (!z.MAUS_DA) return con::read_answer();
+    unsigned char& ergebnis = kontext.menue ? z.MENUE_TASTE : z.TASTE;
+    // What TASTE held before is never an answer.
+    ergebnis = 0;
+    TEXT_KLICK_LESER(kontext);
+    return ergebnis;
+}
+
+unsigned char GRAFIK_ANTWORT(const GrafikKontext& kontext) {
+    Zustand& z = ZUSTAND;
+    if (!z.MAUS_DA) return con::read_answer(kontext.sondertasten);
+    GRAFIK_KLICK_LESER(kontext);
+    return z.TASTE;
 }
 
 void MAUS_NACH_START_PRUEFEN() {

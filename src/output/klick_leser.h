@@ -1,12 +1,16 @@
-// The click readers of the dialogs. Every screen that takes clicks keeps
-// its regions beside its own code as a typed context; a reader waits for a
-// key or a click and turns a click on an answer into the key letter that
-// answers it from the keyboard. The reader stores the context's name in
-// ZUSTAND.BILDSCHIRM_KONTEXT.
+// The readers of answers. Every screen that takes clicks keeps its regions
+// beside its own code as a typed context; a reader waits for a key or a
+// click and turns a click on an answer into the key letter that answers it
+// from the keyboard. The reader stores the context's name in
+// ZUSTAND.BILDSCHIRM_KONTEXT. Keys are read whole (con::read_answer): an
+// extended key is never the letter of its scan code, and it answers only
+// where the screen's context names it.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "platform/keys.h"
 
 // The pointer position on the graphics screens: where the last release
 // happened (screen pixels).
@@ -56,8 +60,10 @@ struct GrafikKontext {
     std::span<const GrafikFeld> felder;
     std::string_view endtasten;  // the keys besides ESC that end the wait
     const ZeigerStart* start = nullptr;  // none: the pointer stays where it is
-    // PgUp and PgDn end the wait as the letters of their scan codes ("I", "Q").
-    bool seitentasten = false;
+    // The extended keys the screen takes, and the keys they give there.
+    std::span<const key::Answer> sondertasten = {};
+    // Every key ends the wait; a click only on a region with an ending key.
+    bool jede_taste = false;
 };
 
 // Text screens: waits for one key or one click.
@@ -65,6 +71,14 @@ void TEXT_KLICK_LESER(const TextKontext& kontext);
 // Graphics screens: waits until a key or click gives one of the context's
 // ending keys or ESC; the result is in ZUSTAND.TASTE.
 void GRAFIK_KLICK_LESER(const GrafikKontext& kontext);
+
+// One answer of a text dialog: with ZUSTAND.MAUS_DA a key or a click through
+// TEXT_KLICK_LESER, else a key. 0 is no answer: an extended key, or a click
+// beside every answer (the main menu's blank for such a click stays).
+unsigned char TEXT_ANTWORT(const TextKontext& kontext);
+// One answer of a graphics screen: with ZUSTAND.MAUS_DA the result of
+// GRAFIK_KLICK_LESER, else one key, an extended one as the context names it.
+unsigned char GRAFIK_ANTWORT(const GrafikKontext& kontext);
 // The driver reset after the star-file check, when a mouse was found.
 void MAUS_NACH_START_PRUEFEN();
 

@@ -3,6 +3,7 @@
 // Text is code page 437; positions are (column, row) from 1.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ void writeln(std::string_view cp437_text = {});
 bool keypressed();            // a key waits (it stays in the buffer)
 unsigned char readkey();      // waits; 0 is the first half of an extended key
 key::Key read_key();          // waits; one whole key, an extended one with its scan code
+// Waits for one whole key and gives its key::answer.
+unsigned char read_answer(std::span<const key::Answer> named = {});
 // Echoing line input with backspace, ended by RETURN; keeps every code
 // page 437 character but the editing and line-ending codes (7, 8, 10, 13,
 // 26, 27).

@@ -63,6 +63,8 @@ key::Key read_key() {
     return k;
 }
 
+unsigned char read_answer(std::span<const key::Answer> named) { return key::answer(read_key(), named); }
+
 void keyboard_flush() {
     // Emptying the buffer reads the keyboard: a snapshot due now is written
     // first, and keys that fell due before it are emptied away as a user's
@@ -116,6 +118,13 @@ std::string readln(int max) {
 }  // namespace con
 
 namespace key {
+
+unsigned char answer(const Key& k, std::span<const Answer> named) {
+    if (!k.extended()) return k.letter();
+    for (const Answer& a : named)
+        if (a.scan == k.scan) return a.answer;
+    return 0;
+}
 
 std::span<const Named> named_keys() {
     static constexpr Named kNamed[] = {

@@ -68,4 +68,20 @@ constexpr unsigned char upcase(unsigned char ch) {
 
 inline unsigned char Key::letter() const { return upcase(ch); }
 
+// True when t is one of the keys in `keys`; 0 (no answer) never is.
+constexpr bool one_of(std::string_view keys, unsigned char t) {
+    return t != 0 && keys.find(static_cast<char>(t)) != std::string_view::npos;
+}
+
+// An extended key that a screen takes as one of its answers, and that answer.
+struct Answer {
+    unsigned char scan;
+    unsigned char answer;
+};
+
+// The answer a whole key gives: a letter in upper case, every other character
+// as it is. An extended key is never the letter of its scan code: it gives
+// what `named` lists for its scan code, else 0 (no answer).
+unsigned char answer(const Key& k, std::span<const Answer> named = {});
+
 }  // namespace key

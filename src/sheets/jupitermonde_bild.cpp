@@ -20,7 +20,7 @@ constexpr GrafikFeld kJuMoFelder[] = {
     {335, 345, Bezug::jupiter, 0, Bezug::rechts, 0, key::ESC},
 };
 constexpr ZeigerStart kJuMoStart{Bezug::jupiter, 0, 332};
-const GrafikKontext JU_MO_KLICKS{"Ju_Mo", kJuMoFelder, "P", &kJuMoStart};
+const GrafikKontext JU_MO_KLICKS{"Ju_Mo", kJuMoFelder, "P", &kJuMoStart, {}, true};
 
 namespace {
 
@@ -60,16 +60,13 @@ void text(int x, int y, int farbe, std::string_view t) {
     gr::outtextxy(x, y, t);
 }
 
-// The key loop: P prints and waits again; any other key leaves.
+// The key loop: P prints and waits again; any other key leaves, and so
+// does a click on "Ende".
 void tasten_schleife() {
     Zustand& z = ZUSTAND;
     z.TASTE = '{';
     while (true) {
-        if (z.MAUS_DA) {
-            GRAFIK_KLICK_LESER(JU_MO_KLICKS);
-        } else {
-            z.TASTE = con::read_key().letter();
-        }
+        z.TASTE = GRAFIK_ANTWORT(JU_MO_KLICKS);
         if (z.TASTE != 'P') return;
         DRUCK_BILD();
     }

@@ -90,8 +90,6 @@ void CURSOR_EIN() { con::set_cursor_shape(gemerkte_cursor_form); }
 
 void TASTATUR_LEEREN() { con::keyboard_flush(); }
 
-unsigned char TASTE_GROSS() { return key::upcase(con::readkey()); }
-
 void RAHMEN_ZEILEN() {
     RAHMEN_FARBE = farbsatz();
     RAHMEN_MONO = monosatz();

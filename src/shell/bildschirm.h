@@ -21,9 +21,6 @@ void TEXT_AN(int spalte, int zeile, std::string_view text);
 // Discards every waiting keystroke (BIOS buffer head := tail).
 void TASTATUR_LEEREN();
 
-// The next key in upper case (a..z only).
-unsigned char TASTE_GROSS();
-
 // One set of 80-character frame lines. geteilt, teiler_auf and teiler_zu
 // have their divider in column 36 (the standard screen); the liste_ lines
 // have it in column 40 (the two-column list screens).

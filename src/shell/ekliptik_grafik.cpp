@@ -13,19 +13,13 @@
 
 namespace {
 
-unsigned char antwort_lesen() {
-    if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
-    TEXT_KLICK_LESER(PRAEZ_KLICKS);
-    return ZUSTAND.TASTE;
-}
-
 void praezession_frage() {
     Zustand& z = ZUSTAND;
     PLANETEN_FRAGE();
     TEXT_AN(26, 13, "  Praezession berücksichtigen ?  "_cp);
     TEXT_AN(38, 15, "J / N ");
     for (;;) {
-        z.TASTE = antwort_lesen();
+        z.TASTE = TEXT_ANTWORT(PRAEZ_KLICKS);
         if (z.TASTE == 'J' || z.TASTE == 'N') break;
         FEHLER_KLICK();
     }

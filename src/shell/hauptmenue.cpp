@@ -42,23 +42,6 @@ namespace {
 
 void farbe(int f) { con::textcolor(f); }
 
-bool enthaelt(std::string_view tasten, unsigned char t) {
-    return t != 0 && tasten.find(static_cast<char>(t)) != std::string_view::npos;
-}
-
-// The key of the menu, clicked or typed, in upper case.
-unsigned char menue_taste_lesen() {
-    if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
-    TEXT_KLICK_LESER(HAUPT_KLICKS);
-    return ZUSTAND.MENUE_TASTE;
-}
-
-unsigned char ende_taste_lesen() {
-    if (!ZUSTAND.MAUS_DA) return TASTE_GROSS();
-    TEXT_KLICK_LESER(ENDE_KLICKS);
-    return ZUSTAND.TASTE;
-}
-
 void taste_waehlen() {
     Zustand& z = ZUSTAND;
     do {
@@ -66,9 +49,9 @@ void taste_waehlen() {
         z.PRAEZESSION = false;
         con::gotoxy(67, 19);
         z.EINGABE_KASTEN = "  [   ]   ";
-        z.MENUE_TASTE = menue_taste_lesen();
-        if (!enthaelt("123456789MASEPKJNQF", z.MENUE_TASTE)) FEHLER_KLICK();
-    } while (z.MENUE_TASTE != key::ESC && !enthaelt("123456789AEFJKMNPQS", z.MENUE_TASTE));
+        z.MENUE_TASTE = TEXT_ANTWORT(HAUPT_KLICKS);
+        if (!key::one_of("123456789MASEPKJNQF", z.MENUE_TASTE)) FEHLER_KLICK();
+    } while (z.MENUE_TASTE != key::ESC && !key::one_of("123456789AEFJKMNPQS", z.MENUE_TASTE));
     con::gotoxy(70, 19);
     con::write("[ ");
     con::write(static_cast<char>(z.MENUE_TASTE));
@@ -79,7 +62,7 @@ void taste_waehlen() {
 bool beenden_bestaetigt() {
     BEENDEN_FRAGE();
     unsigned char antwort;
-    do antwort = ende_taste_lesen();
+    do antwort = TEXT_ANTWORT(ENDE_KLICKS);
     while (antwort != 'J' && antwort != 'N');
     ZUSTAND.ENDE_TASTE = antwort;
     return antwort == 'J';
@@ -169,7 +152,7 @@ void HAUPTMENUE() {
 
         taste_waehlen();
         ANSICHT_STARTEN(z.MENUE_TASTE, MENUE_ANSICHTEN);
-    } while (!enthaelt("QN", z.MENUE_TASTE) && z.MENUE_TASTE != key::ESC);
+    } while (!key::one_of("QN", z.MENUE_TASTE) && z.MENUE_TASTE != key::ESC);
 
     z.BEENDEN = z.MENUE_TASTE != 'N' && beenden_bestaetigt();
     if (!z.BEENDEN) return;

@@ -44,7 +44,7 @@ void STERNDATEI_PRUEFEN() {
     pc::set_close_status(kFehlerStatus);
     for (;;) {
         unsigned char taste;
-        do taste = TASTE_GROSS();
+        do taste = con::read_answer();
         while (taste != 13 && taste != 'Q');
         const bool lesbar = sterndatei_lesbar();
         if (taste == 'Q') pc::exit(kFehlerStatus);

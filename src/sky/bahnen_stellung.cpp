@@ -32,11 +32,7 @@ constexpr std::int16_t kSchritt[kZeilen] = {1, -1, 10, -10, 100, -100, 1000, -10
 unsigned char antwort() {
     Zustand& z = ZUSTAND;
     for (;;) {
-        z.TASTE = ' ';
-        if (z.MAUS_DA)
-            TEXT_KLICK_LESER(INAUS_KLICKS);
-        else
-            z.TASTE = TASTE_GROSS();
+        z.TASTE = TEXT_ANTWORT(INAUS_KLICKS);
         if (z.TASTE == 'I' || z.TASTE == 'U' || z.TASTE == key::ESC) return z.TASTE;
     }
 }

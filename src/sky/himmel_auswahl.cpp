@@ -11,7 +11,6 @@
 #include "platform/keys.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
-#include "sky/himmel_antwort.h"
 #include "sky/himmel_klicks.h"
 
 namespace {
@@ -71,8 +70,8 @@ void STERN_AUSWAHL_DIALOG() {
     for (;;) {
         con::textcolor(140);
         TEXT_AN(45, 16, "[   ]");
-        wahl = buchstaben_antwort(GROSS_TEXT_KLICKS);
-        if (wahl != 0 && gueltig.find(static_cast<char>(wahl)) != std::string::npos) break;
+        wahl = TEXT_ANTWORT(GROSS_TEXT_KLICKS);
+        if (key::one_of(gueltig, wahl)) break;
         FEHLER_KLICK();
     }
     z.STERN_AUSWAHL = wahl;

@@ -215,7 +215,7 @@ void warten() {
     for (;;) {
         if (ZUSTAND.MAUS_DA && IST_KLICK(MAUS_LOSGELASSEN(0))) return;
         if (con::keypressed()) {
-            if (con::readkey() == 0) con::readkey();
+            con::read_key();
             return;
         }
     }

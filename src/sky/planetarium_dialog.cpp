@@ -15,7 +15,6 @@
 #include "platform/number_text.h"
 #include "shell/bildschirm.h"
 #include "shell/zustand.h"
-#include "sky/himmel_antwort.h"
 #include "sky/planetarium_klicks.h"
 #include "sky/planetarium_projektion.h"
 
@@ -38,10 +37,10 @@ unsigned char buchstabe_fragen(int spalte, int zeile, const TextKontext& kontext
     for (;;) {
         farbig(spalte, zeile, kKastenFarbe, "[   ]");
         // The answer stays in TASTE, typed or clicked.
-        const unsigned char t = buchstaben_antwort(kontext);
+        const unsigned char t = TEXT_ANTWORT(kontext);
         ZUSTAND.TASTE = t;
         if (esc && t == key::ESC) return t;
-        if (t != 0 && tasten.find(static_cast<char>(t)) != std::string_view::npos) {
+        if (key::one_of(tasten, t)) {
             con::gotoxy(spalte + 2, zeile);
             con::write(static_cast<char>(t));
             return t;

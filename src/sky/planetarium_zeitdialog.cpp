@@ -28,15 +28,10 @@ void kasten_zeichnen(int mx) {
 }
 
 unsigned char antwort() {
-    Zustand& z = ZUSTAND;
     for (;;) {
-        if (z.MAUS_DA) {
-            GRAFIK_KLICK_LESER(ZEIT_KLICKS);
-            return z.TASTE;
-        }
-        // A whole key: the scan code of F7 .. F10 would answer A .. D.
-        const unsigned char t = con::read_key().letter();
-        if (t == key::ESC || (t >= 'A' && t <= 'D')) return t;
+        // With a mouse only an answer ends the reader's wait.
+        const unsigned char t = GRAFIK_ANTWORT(ZEIT_KLICKS);
+        if (t == key::ESC || key::one_of(ZEIT_KLICKS.endtasten, t)) return t;
         FEHLER_KLICK();
     }
 }

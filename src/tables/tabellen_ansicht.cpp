@@ -114,12 +114,7 @@ void warten() {
     Zustand& z = ZUSTAND;
     z.TASTE = '{';
     while (z.TASTE == '{') {
-        if (z.MAUS_DA) {
-            GRAFIK_KLICK_LESER(KALEN_KLICKS);
-        } else {
-            const key::Key k = con::read_key();
-            z.TASTE = k.extended() ? (k.scan == key::PGDN || k.scan == key::PGUP ? k.scan : ' ') : k.letter();
-        }
+        z.TASTE = GRAFIK_ANTWORT(KALEN_KLICKS);
         if (z.TASTE == 'P') {
             DRUCK_BILD();
             z.TASTE = '{';

@@ -46,26 +46,16 @@ void texte(std::span<const BoxText> liste) {
     for (const BoxText& t : liste) TEXT_AN(t.spalte, t.zeile, t.text);
 }
 
-// Asks at (spalte, zeile) until the key is one of the letters; a wrong key
-// beeps, a click beside every answer is no answer.
+// Asks at (spalte, zeile) until the answer is one of the letters; any
+// other key and a click beside every answer beep.
 unsigned char antwort(int spalte, int zeile, const TextKontext& kontext, std::string_view buchstaben) {
     Zustand& z = ZUSTAND;
     while (true) {
         con::textcolor(140);
         TEXT_AN(spalte, zeile, "[   ]");
-        if (z.MAUS_DA) {
-            z.TASTE = key::NONE;
-            TEXT_KLICK_LESER(kontext);
-            if (z.TASTE == key::NONE) continue;
-        } else {
-            z.TASTE = TASTE_GROSS();
-        }
-        if (buchstaben.find(static_cast<char>(z.TASTE)) != std::string_view::npos) return z.TASTE;
+        z.TASTE = TEXT_ANTWORT(kontext);
+        if (key::one_of(buchstaben, z.TASTE)) return z.TASTE;
         FEHLER_KLICK();
-        if (z.TASTE == 0) {
-            con::readkey();
-            z.TASTE = ' ';
-        }
     }
 }
 

@@ -18,10 +18,12 @@ constexpr GrafikFeld kKalenFelder[] = {
     {1, 15, Bezug::links, 523, Bezug::rechts, -1, 'P'},
 };
 constexpr ZeigerStart kKalenStart{Bezug::links, 15, 325};
+// PgUp and PgDn page as the letters "I" and "Q" do.
+constexpr key::Answer kKalenTasten[] = {{key::PGUP, 'I'}, {key::PGDN, 'Q'}};
 
 }  // namespace
 
 const TextKontext OBJEK_KLICKS{"Objek", kObjekFelder};
 const TextKontext DARST_KLICKS{"Darst", kDarstFelder};
 const TextKontext ZEITR_KLICKS{"Zeitr", kZeitrFelder};
-const GrafikKontext KALEN_KLICKS{"Kalen", kKalenFelder, "IPQ", &kKalenStart, true};
+const GrafikKontext KALEN_KLICKS{"Kalen", kKalenFelder, "IPQ", &kKalenStart, kKalenTasten};

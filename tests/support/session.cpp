@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,14 @@ std::vector<std::string> to_main_menu(const std::vector<std::string>& then, cons
     script.insert(script.end(), route.site.begin(), route.site.end());
     script.insert(script.end(), then.begin(), then.end());
     return script;
+}
+
+int beeps(const std::string& tones) {
+    std::istringstream in(tones);
+    int n = 0;
+    std::string ms, hz;
+    while (in >> ms >> hz) n += hz == "440";
+    return n;
 }
 
 Result run(const Session& session) {

@@ -65,6 +65,9 @@ struct MenuRoute {
 // screen as route says), then the lines of `then`.
 std::vector<std::string> to_main_menu(const std::vector<std::string>& then = {}, const MenuRoute& route = {});
 
+// The beeps of a wrong answer (440 Hz) in a session's tones.log.
+int beeps(const std::string& tones);
+
 // The snapshot NAME written into dir (NAME.txt, NAME.attr, NAME.png).
 bool read_snapshot(const std::string& dir, const std::string& name, Snapshot& out);
 
