@@ -298,6 +298,34 @@ TEST_F(ZeitTest, SternzeitStundenUndMinutenAbgeschnitten) {
     }
 }
 
+// The longitude term is lambda / (15 * 0.997269566) hours exactly: far from
+// Greenwich a constant rounded in its fifth digit moves the sidereal time by
+// a tenth of a second, enough to flip the shown minute. Expected values from
+// an independent 40-digit evaluation of the same formulas; the seconds lie
+// 0.06 s and 0.08 s from the rounding edge of 59.5 s.
+TEST_F(ZeitTest, SternzeitLaengenTermFernVonGreenwich) {
+    struct Fall {
+        real laenge;  // packed, west positive
+        std::int16_t tag;
+        real zeit;  // clock, hours.minutes
+        real zone;
+        real sternzeit;  // hours
+        int stunde, minute;
+    };
+    const Fall faelle[] = {
+        {172.00L, 1, 23.28L, -12, 10.7165111366885L, 10, 42},  // 10:42:59.44
+        {-172.00L, 5, 6.16L, 12, 16.5998819025045L, 16, 36},   // 16:35:59.57
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.laenge));
+        ZUSTAND.LAENGE = f.laenge;
+        moment(2024, 3, f.tag, f.zeit, f.zone);
+        EXPECT_NEAR(static_cast<double>(ZUSTAND.STERNZEIT), static_cast<double>(f.sternzeit), 1e-9);
+        EXPECT_EQ(ZUSTAND.STERNZEIT_STUNDE, f.stunde);
+        EXPECT_EQ(ZUSTAND.STERNZEIT_MINUTE, f.minute);
+    }
+}
+
 // Sidereal time keeps to 0..24 for dates long before 1900, where the
 // sidereal time at 0 h comes out negative before the reduction.
 TEST_F(ZeitTest, SternzeitVor1900) {

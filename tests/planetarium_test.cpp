@@ -154,6 +154,37 @@ int zeile_zaehlen(const std::string& tones, const std::string& was) {
     return n;
 }
 
+// The clock of the information lines: the zone time of the Julian date,
+// also before JD 0 (1 January 4713 BC at zone +12 lies on the day before in
+// UT), a moment a hundredth of a second before the hour showing that hour,
+// and the sidereal time to the minute, 24.00 wrapping to 0.00. ZEIT takes
+// the clock shown.
+TEST(PlanetariumInfo, ClockAndSiderealTimeInHoursAndMinutes) {
+    struct Fall {
+        std::int16_t jahr, monat, tag;
+        real zeit, zone;
+        real sekunden;   // added to the Julian date, seconds
+        real sternzeit;  // hours
+        const char* text;
+        real gezeigt;  // hours.minutes
+    };
+    const Fall faelle[] = {
+        {-4713, 1, 1, 0.00L, 12, 0, 10.5L, "0.00h 10.30 SZ", 0.00L},
+        {-4713, 1, 1, 5.30L, 12, 0, 23.99999L, "5.30h 0.00 SZ", 5.30L},
+        {-4713, 1, 2, 11.59L, 12, 0, 0.01L, "11.59h 0.01 SZ", 11.59L},
+        {2000, 1, 1, 21.00L, 0, -0.01L, 20.99999L, "21.00h 21.00 SZ", 21.00L},
+        {2000, 1, 1, 22.00L, 1, 0, 6.25L, "22.00h 6.15 SZ", 22.00L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        astro_test::moment(f.jahr, f.monat, f.tag, f.zeit, f.zone);
+        ZUSTAND.JUL_DATUM += f.sekunden / 86400;
+        ZUSTAND.STERNZEIT = f.sternzeit;
+        EXPECT_EQ(zeit_text(), f.text);
+        EXPECT_EQ(ZUSTAND.ZEIT, f.gezeigt);
+    }
+}
+
 TEST(PlanetariumBefehle, ViewDirectionAltitudeAndSwitches) {
     Zustand& z = ZUSTAND;
     z = Zustand{};

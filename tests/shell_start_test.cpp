@@ -9,11 +9,17 @@
 #include <sstream>
 #include <string>
 
+#include "input/eingabe_zeitpunkt.h"
+#include "input_tasten.h"
+#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/rng.h"
+#include "shell/hauptprogramm.h"
 #include "shell/sterndatei.h"
+#include "shell/zustand.h"
 #include "support/inprocess.h"
 #include "support/session.h"
+#include "support/time_zone.h"
 
 namespace {
 
@@ -228,6 +234,45 @@ TEST(Sterndatei, PresentFileShowsNoMessage) {
     const zvtest::Result r = zvtest::run(s);
     EXPECT_EQ(r.snap("eingabe").text().find("Sterne.dat"), std::string::npos);
     EXPECT_EQ(r.snap("eingabe").at(7, 7, 13), "IHRE EINGABEN");
+}
+
+// The system clock's moment as the first default: the input screen's
+// defaults taken with RETURN, at the zone of standard time, give the UT of
+// the system clock, in summer as in winter, north and south.
+std::time_t g_systemzeit = 0;  // seconds since 1970, UTC
+long long systemuhr_ms() { return static_cast<long long>(g_systemzeit) * 1000; }
+
+TEST(Systemzeit, TheDefaultMomentIsTheSystemClocksUtcAtStandardTime) {
+    struct Fall {
+        const char* tz;
+        real zone;  // hours
+        std::time_t utc;
+    };
+    const Fall faelle[] = {
+        {"Europe/Berlin", 1, zvtest::utc_seconds(2024, 1, 20, 21, 0)},
+        {"Europe/Berlin", 1, zvtest::utc_seconds(2024, 7, 20, 20, 0)},   // wall clock 22.00
+        {"Europe/Berlin", 1, zvtest::utc_seconds(2024, 7, 20, 22, 15)},  // wall clock 00.15 on the 21st
+        {"Australia/Sydney", 10, zvtest::utc_seconds(2024, 7, 20, 11, 0)},
+        {"Australia/Sydney", 10, zvtest::utc_seconds(2024, 1, 20, 11, 0)},  // wall clock 22.00
+    };
+    zvtest::ScopedTimeZone zurueck;
+    pc::set_system_clock(systemuhr_ms);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.tz) + " " + std::to_string(static_cast<long long>(f.utc)));
+        pc::reset_machine();
+        zvtest::ScopedTimeZone::set(f.tz);
+        g_systemzeit = f.utc;
+        ZUSTAND = Zustand{};
+        ZUSTAND.BREITE = 52.0L;
+        ZUSTAND.LAENGE = -7.0L;
+        ZUSTAND.ZONEN_DIFFERENZ = f.zone;
+        ZEIT_VOM_SYSTEM();
+        inputtest::tasten("\r\r\r\rN\r\r\r");
+        EINGABE_ZEITPUNKT();
+        EXPECT_EQ(inputtest::uebrig(), inputtest::kReserve);
+        const real jd = 2440587.5L + static_cast<real>(f.utc) / 86400;
+        EXPECT_NEAR(static_cast<double>(ZUSTAND.JUL_DATUM - jd), 0.0, 1e-8);
+    }
 }
 
 }  // namespace

@@ -171,13 +171,13 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
             const zvtest::Snapshot& bild = r.snap(s.name);
             EXPECT_GT(tables_test::anteil(lauf, s.von, [&](int y) { return s.treffer(bild, y); }), 0.8);
         }
-        // The dated lines: the first row's label is the calendar date of the
-        // moment (1 or 2 January), each row one step on; row 16 lies under
-        // the frame line.
+        // The dated lines: each row's label is the day of its positions (the
+        // first row's the noon before the moment, 31 December, or 2 January),
+        // each row one step on; row 16 lies under the frame line.
         std::vector<int> erwartet, gefunden;
         int letzter = 0;
         for (int y = 16; y <= 347; ++y) {
-            const int tag = datum_aus_tagesnummer(2451544 + t.tag + (y - 16) * t.schritt).tag;
+            const int tag = datum_aus_tagesnummer(jd + (y - 16) * t.schritt).tag;
             const bool datiert = t.schritt == 1.0L ? tag == 1 : (tag % 5 == 1 && tag != 31 && tag != letzter);
             if (datiert) letzter = tag;
             if (datiert && y > 16) erwartet.push_back(y);
@@ -186,11 +186,82 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
             if (grau > 400) gefunden.push_back(y);
         }
         EXPECT_EQ(gefunden, erwartet);
-        EXPECT_EQ(erwartet.size(), t.schritt == 1.0L ? 10u : 16u);
+        EXPECT_EQ(erwartet.size(), t.schritt == 1.0L ? 10u : 17u);
         // A day later the Moon is elsewhere on every row.
         const tables_test::Seitenlauf spaeter{jd + 1, jd + 1, t.schritt};
         EXPECT_LT(tables_test::anteil(spaeter, 16, [&](int y) { return seiten[2].treffer(r.snap("mond_ra"), y); }),
                   0.2);
+    }
+}
+
+// Rows dated by the chart's rule for the labels of rows von..347 when the
+// first row is day number tag: the 1st of each month in year steps, the
+// 1st, 6th, ..., 26th in quarter steps (each once).
+std::vector<int> datierte_zeilen(real tag, real schritt, int von) {
+    std::vector<int> zeilen;
+    int letzter = 0;
+    for (int y = von; y <= 347; ++y) {
+        const int t = datum_aus_tagesnummer(tag + (y - von) * schritt).tag;
+        const bool datiert = schritt == 1.0L ? t == 1 : (t % 5 == 1 && t != 31 && t != letzter);
+        if (datiert) letzter = t;
+        if (datiert) zeilen.push_back(y);
+    }
+    return zeilen;
+}
+
+// The Moon's culmination-height page when the moment's zone date is not its
+// UT date (2 March 00.30 at zone +1 is 1 March 23.30 UT) and at 0 h UT,
+// where the chart starts at the noon before: each row's date line lies on a
+// row whose marks are for that day, and the first row too shows the
+// rounded start day's Moon, not the moment's.
+TEST(TabellenAnsicht, EveryRowsLabelIsTheDayItsMarksWereComputedFor) {
+    struct Fall {
+        const char* uhr;
+        std::int16_t jahr, monat, tag;
+        real zeit;
+        const char* zeitraum;
+        real schritt;
+        real erster_jd;  // the noon of the first row
+    };
+    const Fall faelle[] = {
+        {"2024-03-02T00:30", 2024, 3, 2, 0.30L, "v", 0.25L, 2460371},
+        {"2024-03-02T00:30", 2024, 3, 2, 0.30L, "j", 1.0L, 2460371},
+        {"2000-01-01T01:00", 2000, 1, 1, 1.00L, "v", 0.25L, 2451544},
+        {"2000-01-03T01:00", 2000, 1, 3, 1.00L, "j", 1.0L, 2451546},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.uhr) + " " + f.zeitraum);
+        const auto r = zvtest::run(sitzung(seite({f.zeitraum, "k", "m"}, "seite"), f.uhr));
+        const zvtest::Snapshot& bild = r.snap("seite");
+        ASSERT_TRUE(grafik_seite(bild));
+        astro_test::moment(f.jahr, f.monat, f.tag, f.zeit, 1, 52.00L, -7.36L);
+        POSITIONEN_BERECHNEN();
+        const int x_moment = hoeh_x(AUF_UNTERGANG(10).KULMINATIONS_HOEHE);
+        const tables_test::Seitenlauf lauf{f.erster_jd, f.erster_jd, f.schritt};
+        const std::vector<int> erwartet = datierte_zeilen(f.erster_jd, f.schritt, 17);
+        // A first row that is dated (1 March) has its line over the mark.
+        const bool erste_datiert = !erwartet.empty() && erwartet.front() == 17;
+        tables_test::je_zeile(lauf, 17, [&](int y) {
+            if (y != 17 || erste_datiert) return;
+            const int x = hoeh_x(AUF_UNTERGANG(10).KULMINATIONS_HOEHE);
+            ASSERT_NE(x, x_moment);
+            EXPECT_EQ(bild.pixel(x, y), rgb(15));
+            EXPECT_NE(bild.pixel(x_moment, y), rgb(15));
+        });
+        EXPECT_GT(tables_test::anteil(lauf, 17,
+                                      [&](int y) {
+                                          const int x = hoeh_x(AUF_UNTERGANG(10).KULMINATIONS_HOEHE);
+                                          return y % 2 == 0 || bild.pixel(x, y) == rgb(15);
+                                      }),
+                  0.9);
+        std::vector<int> gefunden;
+        for (int y = 17; y <= 347; ++y) {
+            int linie = 0;
+            for (int x = 51; x <= 530; ++x) linie += bild.pixel(x, y) == rgb(7);
+            if (linie > 400) gefunden.push_back(y);
+        }
+        EXPECT_FALSE(erwartet.empty());
+        EXPECT_EQ(gefunden, erwartet);
     }
 }
 

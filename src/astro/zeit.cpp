@@ -167,12 +167,11 @@ void STERNZEIT_BERECHNEN() {
     // more where it is already on the next (the whole days that bring it
     // nearest to the unwrapped value; a time just before 0 h that rounds to
     // 0.00 is not wrapped). With the longitude term below it gives UT in
-    // sidereal hours, (UT - lambda/15 + lambda/15) / 0.997269566, the factor
-    // 0.0668494 being 1 / (15 * 0.997269566).
+    // sidereal hours, (UT - lambda/15 + lambda/15) / 0.997269566.
     const real ortszeit_ut_tag = z.ORTSZEIT + 24 * round_even_r((x_tag - z.ORTSZEIT) / 24);  // hours
     real s = ortszeit_ut_tag / 0.997269566L + (theta0 - laenge / 15);
     s = 24 * frac(s / 24);
-    s = s + 0.0668494L * laenge;
+    s = s + laenge / (15 * 0.997269566L);
     if (s < 0) s += 24;
     s = 24 * frac(s / 24);
     z.STERNZEIT = s;

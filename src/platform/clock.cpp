@@ -33,13 +33,46 @@ bool parse_clock(std::string_view text, long long& seconds) {
            tm.tm_min == minute;
 }
 
+namespace {
+
+long long real_clock_ms() {
+    std::timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+SystemClock g_system_clock = real_clock_ms;
+
+}  // namespace
+
+void set_system_clock(SystemClock clock) { g_system_clock = clock ? clock : real_clock_ms; }
+
+long long system_clock_ms() { return g_system_clock(); }
+
+std::tm local_standard_time(std::time_t t) {
+    std::tm wall{};
+    localtime_r(&t, &wall);
+    if (wall.tm_isdst <= 0) return wall;
+    // The same wall-clock fields read as standard time name a moment later
+    // by the summer-time shift.
+    std::tm als_normalzeit = wall;
+    als_normalzeit.tm_isdst = 0;
+    const std::time_t verschiebung = std::mktime(&als_normalzeit) - t;  // seconds
+    const std::time_t normalzeit = t + wall.tm_gmtoff - verschiebung;   // seconds, UTC fields = standard time
+    std::tm tm{};
+    gmtime_r(&normalzeit, &tm);
+    tm.tm_gmtoff = wall.tm_gmtoff - verschiebung;
+    return tm;
+}
+
 }  // namespace pc
 
 namespace con {
 namespace {
 
-// The wall-clock time now, broken down, with the milliseconds.
-std::tm now(int& millis) {
+// The time now, broken down, with the milliseconds: the --clock time as it
+// is, or the real-time clock as the wall clock or in standard time.
+std::tm now(int& millis, bool normalzeit) {
     std::tm tm{};
     long long base = 0;
     if (!pc::options().clock.empty() && pc::parse_clock(pc::options().clock, base)) {
@@ -48,13 +81,20 @@ std::tm now(int& millis) {
         millis = static_cast<int>(ms % 1000);
         gmtime_r(&t, &tm);
     } else {
-        std::timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        millis = static_cast<int>(ts.tv_nsec / 1000000);
-        localtime_r(&ts.tv_sec, &tm);
+        const long long ms = pc::system_clock_ms();
+        const std::time_t t = static_cast<std::time_t>(ms / 1000);
+        millis = static_cast<int>(ms % 1000);
+        if (normalzeit)
+            tm = pc::local_standard_time(t);
+        else
+            localtime_r(&t, &tm);
     }
     return tm;
 }
+
+Date date_of(const std::tm& tm) { return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday}; }
+
+Time time_of(const std::tm& tm, int millis) { return {tm.tm_hour, tm.tm_min, tm.tm_sec, millis / 10}; }
 
 }  // namespace
 
@@ -75,14 +115,19 @@ void delay(int ms) {
 
 Date getdate() {
     int millis = 0;
-    std::tm tm = now(millis);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday};
+    return date_of(now(millis, false));
 }
 
 Time gettime() {
     int millis = 0;
-    std::tm tm = now(millis);
-    return {tm.tm_hour, tm.tm_min, tm.tm_sec, millis / 10};
+    const std::tm tm = now(millis, false);
+    return time_of(tm, millis);
+}
+
+DateTime standard_date_time() {
+    int millis = 0;
+    const std::tm tm = now(millis, true);
+    return {date_of(tm), time_of(tm, millis)};
 }
 
 long long diskfree() {

@@ -63,6 +63,14 @@ struct Time {
 };
 Date getdate();
 Time gettime();
+// Date and time of one reading in the zone's standard time: the wall clock
+// less the summer-time shift while summer time is in force; the --clock
+// time as it is.
+struct DateTime {
+    Date date;
+    Time time;
+};
+DateTime standard_date_time();
 
 // Free bytes on the disk of the current directory.
 long long diskfree();

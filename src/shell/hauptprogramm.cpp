@@ -89,12 +89,13 @@ bool WEISSE_MARKEN_GEWUENSCHT(const std::vector<std::string>& argumente) {
 }
 
 void ZEIT_VOM_SYSTEM() {
-    const con::Date d = con::getdate();
-    const con::Time t = con::gettime();
-    ZUSTAND.JAHR = static_cast<std::int16_t>(d.year);
-    ZUSTAND.MONAT = static_cast<std::int16_t>(d.month);
-    ZUSTAND.KALENDER_TAG = d.day;
-    ZUSTAND.ZEIT = t.hour + static_cast<real>(t.minute) / 100;
+    // Standard time: the zone difference of the input screen knows no
+    // summer time.
+    const con::DateTime jetzt = con::standard_date_time();
+    ZUSTAND.JAHR = static_cast<std::int16_t>(jetzt.date.year);
+    ZUSTAND.MONAT = static_cast<std::int16_t>(jetzt.date.month);
+    ZUSTAND.KALENDER_TAG = jetzt.date.day;
+    ZUSTAND.ZEIT = jetzt.time.hour + static_cast<real>(jetzt.time.minute) / 100;
 }
 
 void HAUPTPROGRAMM(std::vector<std::string> argumente) {

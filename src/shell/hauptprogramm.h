@@ -16,8 +16,9 @@ void programm_starten();
 // every planet's mark in white.
 bool WEISSE_MARKEN_GEWUENSCHT(const std::vector<std::string>& argumente);
 
-// The system date and clock time as the defaults of the input screen:
-// JAHR, MONAT, KALENDER_TAG and ZEIT (hours + minutes / 100).
+// The system date and clock time in the zone's standard time (summer time
+// taken off) as the defaults of the input screen: JAHR, MONAT, KALENDER_TAG
+// and ZEIT (hours + minutes / 100).
 void ZEIT_VOM_SYSTEM();
 
 // Starts everything up and runs until the user quits; does not return.

@@ -1,6 +1,7 @@
 #include "sky/planetarium_bild.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "astro/zeit.h"
 #include "input/maus.h"
@@ -27,12 +28,14 @@ void loeschen(const Rechteck& r) {
 
 bool polar_sicht() { return ZUSTAND.PLANETARIUM_WAHL == 'P'; }
 
-// Hours into 0..24, written as hours.minutes.
-real stunden_minuten(real t) {
-    t = int_r(t) + 0.6L * frac(t);
-    if (t > 24) t -= 24;
-    if (t < 0) t += 24;
-    return t;
+// Decimal hours as a clock time hours.minutes, 0.00..23.59: rounded once
+// to whole minutes, so that a time just before the full hour shows that
+// hour (21.00, never 20.60).
+real stunden_minuten(real stunden) {
+    constexpr std::int32_t kTag = 24 * 60;  // minutes
+    std::int32_t minuten = round_even(60 * stunden) % kTag;
+    if (minuten < 0) minuten += kTag;
+    return minuten / 60 + static_cast<real>(minuten % 60) / 100;
 }
 
 void text(int x, int y, int farbe, std::string_view t) {
@@ -86,12 +89,11 @@ std::string ort_text() {
 
 std::string zeit_text() {
     Zustand& z = ZUSTAND;
-    real t = 10 * frac(z.JUL_DATUM);
-    if (t < 5) t += 10;
-    t = 2.4L * (t - 5);
-    t = int_r(t) + 0.6L * frac(t) + z.ZONEN_DIFFERENZ;
-    if (t > 24) t -= 24;
-    if (t < 0) t += 24;
+    // The part of its day that the Julian date has, also before JD 0: the
+    // day begins at noon, UT counts from midnight.
+    const real tag = z.JUL_DATUM - std::floor(z.JUL_DATUM);
+    const real weltzeit = 24 * tag + 12;  // hours, 12..36
+    const real t = stunden_minuten(weltzeit + z.ZONEN_DIFFERENZ);
     z.ZEIT = t;
     return fmt_real(t, 3, 2) + "h " + fmt_real(stunden_minuten(z.STERNZEIT), 0, 2) + " SZ";
 }

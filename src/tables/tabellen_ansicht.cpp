@@ -168,14 +168,15 @@ void TABELLEN_ANSICHT() {
     FRAGE_ZEITRAUM();
     FRAGE_DARSTELLUNG();
     LETZTER_TAG = 35;
-    // The chart starts at 12 h UT; 0 h UT lies between two noons and goes to
-    // the one with the even day number.
-    z.JUL_DATUM = round_even_r(z.JUL_DATUM);
-    z.TAGESNUMMER = round_even_r(z.TAGESNUMMER);
+    // The chart starts at 12 h UT of the moment's UT date; 0 h UT lies
+    // between two noons and goes to the one with the even day number. Every
+    // row, the first too, is labelled with the day its positions are for.
+    z.TAGESNUMMER = round_even_r(z.JUL_DATUM);
+    z.JUL_DATUM = z.TAGESNUMMER;
+    ZEITARGUMENT_AUS_JD();
     POSITIONEN_BERECHNEN();
     GRAFIK_MODUS_SETZEN();
-    // The first row shows the calendar date of the moment.
-    z.TAGESNUMMER_GESETZT = false;
+    z.TAGESNUMMER_GESETZT = true;
     while (true) {
         SEITEN_ANFANG();
         SEITE_ZEICHNEN();
