@@ -33,6 +33,11 @@ struct Moment {
     int zone = 0;
     real ref[kMond + 1][kSpalten];
     real programm[kMond + 1][kSpalten];
+    Moment() {
+        for (auto* tabelle : {ref, programm})
+            for (int k = 0; k <= kMond; ++k)
+                for (real& x : tabelle[k]) x = NAN;
+    }
 };
 
 std::string beschreibung(const Moment& m) {
@@ -42,7 +47,6 @@ std::string beschreibung(const Moment& m) {
 
 // The values of body k after POSITIONEN_BERECHNEN, in the units of the file.
 void programm_werte(int k, real (&w)[kSpalten]) {
-    for (real& x : w) x = NAN;
     const Zustand& z = ZUSTAND;
     w[0] = z.REKTASZENSION[k];
     w[1] = z.DEKLINATION[k];
