@@ -69,8 +69,22 @@ if [ ${#fuzzers[@]} -gt 0 ]; then
             if [ -d "tests/fuzz/${t}_corpus" ]; then
                 cp -r "tests/fuzz/${t}_corpus/." "$corpus/"
             fi
-            echo "--- $t"
-            "build/fuzz/tests/$t" -max_total_time=60 -print_final_stats=1 "$corpus" || failed+=("fuzzing $t")
+            if [ -f "tests/fuzz/${t}_seeds.sh" ]; then
+                bash "tests/fuzz/${t}_seeds.sh" "$corpus"
+            fi
+            # Inputs up to a little more than the largest seed (at least 4 KiB).
+            largest="$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)"
+            max_len=$(( ${largest:-0} + 4096 ))
+            echo "--- $t (inputs up to $max_len bytes)"
+            log="build/fuzz/$t.log"
+            if "build/fuzz/tests/$t" -max_total_time=60 -max_len="$max_len" -print_final_stats=1 "$corpus" 2>&1 |
+                   tee "$log"; then
+                # The reader must have accepted some inputs, else the accepted
+                # path was never fuzzed.
+                grep '^accepted inputs: [1-9]' "$log" || { echo "$t: no input was accepted"; failed+=("fuzzing $t"); }
+            else
+                failed+=("fuzzing $t")
+            fi
         done
     else
         failed+=("fuzz build")

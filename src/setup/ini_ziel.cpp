@@ -21,7 +21,7 @@ namespace {
 
 // A file without a name in the working directory, or -1 where the file
 // system has none.
-int unbenannt_oeffnen() { return ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644); }
+int unbenannt_oeffnen() { return ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); }
 
 // Gives the unnamed file fd the name kTemporaer: through /proc, else (for
 // a privileged process without /proc) by the empty path.
@@ -42,7 +42,7 @@ bool IniZiel::anlegen() {
     if (::unlink(kTemporaer) != 0 && errno != ENOENT) return false;
     int fd = unbenannt_oeffnen();
     benannt_ = fd < 0;
-    if (benannt_) fd = ::open(kTemporaer, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (benannt_) fd = ::open(kTemporaer, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     datei_ = ::fdopen(fd, "wb");
     if (!datei_) ::close(fd);
