@@ -81,7 +81,7 @@ if [ ${#fuzzers[@]} -gt 0 ]; then
                    tee "$log"; then
                 # The reader must have accepted some inputs, else the accepted
                 # path was never fuzzed.
-                grep '^accepted inputs: [1-9]' "$log" || { echo "$t: no input was accepted"; failed+=("fuzzing $t"); }
+                grep -q '^accepted inputs: [1-9]' "$log" || { echo "$t: no input was accepted"; failed+=("fuzzing $t"); }
             else
                 failed+=("fuzzing $t")
             fi
