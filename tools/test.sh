@@ -20,16 +20,22 @@ stop_xvfb() {
     fi
 }
 trap stop_xvfb EXIT
+# A server of that number may run unseen (in a chroot, sharing the abstract
+# socket): then our Xvfb ends at once and the next number is tried.
 for n in $(seq 90 120); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
         Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
         xvfb_pid=$!
-        export DISPLAY=":$n"
         for _ in $(seq 100); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
+            [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb_pid" 2>/dev/null && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
             sleep 0.1
         done
-        break
+        if kill -0 "$xvfb_pid" 2>/dev/null; then
+            export DISPLAY=":$n"
+            break
+        fi
+        xvfb_pid=""
     fi
 done
 if [ -z "$xvfb_pid" ]; then
