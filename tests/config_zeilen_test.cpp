@@ -27,7 +27,11 @@ TEST(Zeilen, DosLineEndsCtrlZAndTheBounds) {
         {"a\nb\nc\n", 2, 80, {"a", "b"}},
         {"a\r", 10, 80, {"a"}},  // no line after a final line end
         {"", 10, 80, {}},
-        {std::string(100000, 'x') + "\nzwei", 2, 4, {"xxxx", "zwei"}},
+        {std::string(60000, 'x') + "\nzwei", 2, 4, {"xxxx", "zwei"}},
+        // A line of more than 64 KiB without a line end ends the file.
+        {std::string(konfig::kLangeZeile, 'x') + "\nzwei", 2, 4, {"xxxx", "zwei"}},
+        {std::string(konfig::kLangeZeile + 1, 'x') + "\nzwei", 2, 4, {"xxxx"}},
+        {"eins\r\n" + std::string(konfig::kLangeZeile + 1, 'x') + "\r\ndrei", 3, 4, {"eins", "xxxx"}},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(konfig::zeilen(f.bytes, f.max_zeilen, f.max_laenge), f.zeilen) << f.bytes.substr(0, 20);
@@ -46,12 +50,15 @@ protected:
 };
 
 // Only regular files are read; anything else counts as missing at once,
-// without waiting for a FIFO's writer or reading a device without end.
+// without waiting for a FIFO's writer or reading a device without end. A
+// file without line ends is read only up to the bound of a line.
 TEST_F(ZeilenDatei, OnlyARegularFileIsRead) {
     std::ofstream(pfad("text"), std::ios::binary) << "eins\r\nzwei\r\ndrei\r\n";
     std::filesystem::create_directory(pfad("verzeichnis"));
     ASSERT_EQ(mkfifo(pfad("fifo").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", pfad("null"));
+    // A MiB of zero bytes (a hole) without a line end, then a second line.
+    std::ofstream(pfad("lang"), std::ios::binary).seekp(1 << 20) << "\nzwei\r\n";
     struct Fall {
         const char* name;
         konfig::Lesen lesen;
@@ -59,6 +66,7 @@ TEST_F(ZeilenDatei, OnlyARegularFileIsRead) {
     };
     const Fall faelle[] = {
         {"text", konfig::Lesen::gelesen, {"ein", "zwe"}},
+        {"lang", konfig::Lesen::gelesen, {std::string(3, '\0')}},
         {"verzeichnis", konfig::Lesen::nicht_offen, {}},
         {"fifo", konfig::Lesen::nicht_offen, {}},
         {"null", konfig::Lesen::nicht_offen, {}},

@@ -1,8 +1,10 @@
 // The setup program in scripted sessions: the file it writes for the
 // answers given, the number boxes, the confirmation, and its failures.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -256,6 +258,30 @@ TEST(IniZiel, FailuresToCreateOrReplaceTheFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / setup_prog::kTemporaer));
     std::filesystem::current_path(alt);
     std::filesystem::remove_all(dir);
+}
+
+// A setup killed while it writes (no handler runs) leaves no file behind,
+// also where a killed run of the old kind left its temporary file.
+TEST(IniZiel, AKilledWriterLeavesNoFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("setup_test_k" + std::to_string(getpid()));
+    for (const bool alt_liegt : {false, true}) {
+        std::filesystem::create_directories(dir);
+        if (alt_liegt) std::ofstream(dir / setup_prog::kTemporaer) << "alt";
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(1);
+            setup_prog::IniZiel ziel;
+            if (!ziel.anlegen()) _exit(1);
+            ziel.zeile("eins");
+            std::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << alt_liegt;
+        EXPECT_TRUE(std::filesystem::is_empty(dir)) << alt_liegt;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(IniZiel, TheCreationErrorMessage) {

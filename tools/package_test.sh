@@ -1,41 +1,57 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it into a clean Debian bookworm made
-# with debootstrap, and starts zv there as a new user from the user's home:
-# the main menu must show and the working directory must have been made.
+# Makes a clean Debian bookworm with debootstrap, builds the Debian package
+# in a copy of it, installs the package into the clean one and starts zv
+# there as a new user from the user's home: the main menu must show and the
+# working directory must have been made.
 #   bash tools/package_test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo=sudo
-fi
+source tools/packages.sh
+zv_als_root "to make a Debian with debootstrap"
+sudo="$zv_sudo"
 
-build=build/package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCHMARKS=OFF
-cmake --build "$build" -j"$(nproc)"
-rm -f "$build"/zenithovar_*.deb
-(cd "$build" && cpack -G DEB)
-deb="$(ls "$build"/zenithovar_*.deb)"
-echo "--- $deb"
-dpkg-deb --info "$deb" | sed -n '/Depends/p'
-if dpkg-deb --field "$deb" Depends | grep -q -- '-dev'; then
-    echo "the package depends on a -dev package" >&2
-    exit 1
-fi
-
-root="$(mktemp -d /tmp/zv-chroot-XXXXXX)"
+root="$(mktemp -d /tmp/zv-chroot-XXXXXX)"  # the clean Debian the package goes into
+bau="$root.bau"                             # a copy of it that builds the package
 chmod 755 "$root"  # the new user must reach the programs
 cleanup() {
-    $sudo umount "$root/proc" 2>/dev/null || true
-    $sudo rm -rf --one-file-system "$root"
+    local r
+    for r in "$root" "$bau"; do
+        $sudo umount "$r/proc" 2>/dev/null || true
+        $sudo rm -rf --one-file-system "$r"
+    done
 }
 trap cleanup EXIT
 mirror="$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)"
 $sudo debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian}" >"$root.log" 2>&1 ||
     { tail -20 "$root.log"; exit 1; }
 rm -f "$root.log"
-$sudo mount -t proc proc "$root/proc"
 $sudo cp /etc/resolv.conf "$root/etc/resolv.conf"
+$sudo cp -a "$root" "$bau"
+for r in "$root" "$bau"; do
+    $sudo mount -t proc proc "$r/proc"
+done
+
+# The package is built in the bare Debian from a copy of the source tree,
+# with the packages that tools/packages.sh installs there: a package
+# missing from its list fails here.
+$sudo mkdir "$bau/quelle"
+tar -c --exclude=./build --exclude=./.git . | $sudo tar -x -C "$bau/quelle"
+in_bau() {
+    $sudo chroot "$bau" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive \
+        sh -c "cd /quelle && $1"
+}
+in_bau 'bash tools/packages.sh package' >"$bau.log" 2>&1 || { tail -20 "$bau.log"; exit 1; }
+rm -f "$bau.log"
+in_bau 'cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF -DZV_BENCHMARKS=OFF &&
+        cmake --build build/package -j"$(nproc)" && cd build/package && cpack -G DEB'
+deb="$(ls "$bau"/quelle/build/package/zenithovar_*.deb)"
+echo "--- $(basename "$deb")"
+dpkg-deb --info "$deb" | sed -n '/Depends/p'
+if dpkg-deb --field "$deb" Depends | grep -q -- '-dev'; then
+    echo "the package depends on a -dev package" >&2
+    exit 1
+fi
+
 $sudo cp "$deb" "$root/tmp/"
 in_root() { $sudo chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 in_root apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" >/dev/null

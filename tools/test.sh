@@ -20,16 +20,22 @@ stop_xvfb() {
     fi
 }
 trap stop_xvfb EXIT
+# A server of that number may run unseen (in a chroot, sharing the abstract
+# socket): then our Xvfb ends at once and the next number is tried.
 for n in $(seq 90 120); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
         Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
         xvfb_pid=$!
-        export DISPLAY=":$n"
         for _ in $(seq 100); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
+            [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb_pid" 2>/dev/null && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
             sleep 0.1
         done
-        break
+        if kill -0 "$xvfb_pid" 2>/dev/null; then
+            export DISPLAY=":$n"
+            break
+        fi
+        xvfb_pid=""
     fi
 done
 if [ -z "$xvfb_pid" ]; then
@@ -69,8 +75,22 @@ if [ ${#fuzzers[@]} -gt 0 ]; then
             if [ -d "tests/fuzz/${t}_corpus" ]; then
                 cp -r "tests/fuzz/${t}_corpus/." "$corpus/"
             fi
-            echo "--- $t"
-            "build/fuzz/tests/$t" -max_total_time=60 -print_final_stats=1 "$corpus" || failed+=("fuzzing $t")
+            if [ -f "tests/fuzz/${t}_seeds.sh" ]; then
+                bash "tests/fuzz/${t}_seeds.sh" "$corpus"
+            fi
+            # Inputs up to a little more than the largest seed (at least 4 KiB).
+            largest="$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)"
+            max_len=$(( ${largest:-0} + 4096 ))
+            echo "--- $t (inputs up to $max_len bytes)"
+            log="build/fuzz/$t.log"
+            if "build/fuzz/tests/$t" -max_total_time=60 -max_len="$max_len" -print_final_stats=1 "$corpus" 2>&1 |
+                   tee "$log"; then
+                # The reader must have accepted some inputs, else the accepted
+                # path was never fuzzed.
+                grep -q '^accepted inputs: [1-9]' "$log" || { echo "$t: no input was accepted"; failed+=("fuzzing $t"); }
+            else
+                failed+=("fuzzing $t")
+            fi
         done
     else
         failed+=("fuzz build")

@@ -26,7 +26,7 @@ public:
     }
 
     std::vector<std::string> ergebnis() && {
-        if (angefangen_ && zeilen_.size() < max_zeilen_) zeilen_.push_back(std::move(zeile_));
+        if (laenge_ > 0 && zeilen_.size() < max_zeilen_) zeilen_.push_back(std::move(zeile_));
         return std::move(zeilen_);
     }
 
@@ -41,19 +41,19 @@ private:
         if (c == '\r' || c == '\n') {
             zeilen_.push_back(std::move(zeile_));
             zeile_.clear();
-            angefangen_ = false;
+            laenge_ = 0;
             nach_cr_ = c == '\r';
             fertig_ = zeilen_.size() >= max_zeilen_;
             return;
         }
-        angefangen_ = true;
         if (zeile_.size() < max_laenge_) zeile_.push_back(c);
+        fertig_ = ++laenge_ > kLangeZeile;
     }
 
     std::size_t max_zeilen_, max_laenge_;
     std::vector<std::string> zeilen_;
     std::string zeile_;
-    bool angefangen_ = false;  // bytes of a line since the last line end
+    std::size_t laenge_ = 0;  // bytes since the last line end, also those not kept
     bool nach_cr_ = false;
     bool fertig_ = false;
 };

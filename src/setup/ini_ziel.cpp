@@ -1,9 +1,13 @@
 #include "setup/ini_ziel.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "config/datei_suche.h"
 #include "config/zv4_ini.h"
@@ -13,10 +17,35 @@ namespace setup_prog {
 
 IniZiel FZIEL;
 
+namespace {
+
+// A file without a name in the working directory, or -1 where the file
+// system has none.
+int unbenannt_oeffnen() { return ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); }
+
+// Gives the unnamed file fd the name kTemporaer: through /proc, else (for
+// a privileged process without /proc) by the empty path.
+bool benennen(int fd) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, kTemporaer, AT_SYMLINK_FOLLOW) == 0 ||
+           ::linkat(fd, "", AT_FDCWD, kTemporaer, AT_EMPTY_PATH) == 0;
+}
+
+}  // namespace
+
 bool IniZiel::anlegen() {
     if (datei_) std::fclose(datei_);
-    datei_ = std::fopen(kTemporaer, "wb");
+    datei_ = nullptr;
     fehler_ = false;
+    // What a killed run left under the name; anything that cannot be
+    // removed would block the name at the end.
+    if (::unlink(kTemporaer) != 0 && errno != ENOENT) return false;
+    int fd = unbenannt_oeffnen();
+    benannt_ = fd < 0;
+    if (benannt_) fd = ::open(kTemporaer, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    datei_ = ::fdopen(fd, "wb");
+    if (!datei_) ::close(fd);
     return datei_ != nullptr;
 }
 
@@ -28,7 +57,9 @@ void IniZiel::zeile(std::string_view text) {
 
 bool IniZiel::uebernehmen() {
     if (!datei_) return false;
-    const bool geschrieben = std::fclose(datei_) == 0 && !fehler_;
+    bool geschrieben = std::fflush(datei_) == 0 && !fehler_;
+    if (geschrieben && !benannt_) geschrieben = benennen(::fileno(datei_));
+    geschrieben = std::fclose(datei_) == 0 && geschrieben;
     datei_ = nullptr;
     std::string ziel = konfig::datei_finden(zv4ini::kDateiName);
     if (ziel.empty()) ziel = zv4ini::kDateiName;

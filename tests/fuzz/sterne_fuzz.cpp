@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "angenommen.h"
 #include "config/zeilen.h"
 #include "sky/sterne.h"
 
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<STERN> records;
     sterne::Lesefehler fehler;
     if (sterne::lesen(konfig::zeilen(bytes, 1 + kSternZeilen, kZeilenPuffer), records, fehler)) {
+        fuzz::angenommen.zaehlen();
         if (records.size() != 1 + kSternSaetze || records.back().NAECHSTER) std::abort();
     } else if (fehler.daten.size() > kZeilenPuffer || fehler.name.size() > 9 || fehler.nummer < 1 ||
                fehler.nummer >= kSternZeilen) {
