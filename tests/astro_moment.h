@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace astro_test {
 

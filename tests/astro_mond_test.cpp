@@ -11,7 +11,7 @@
 #include "astro/mondphasen.h"
 #include "astro/zeit.h"
 #include "astro_moment.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "astro/winkel.h"
 #include "astro/zeit.h"
 #include "astro_moment.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

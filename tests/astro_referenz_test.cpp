@@ -18,7 +18,7 @@
 
 #include "astro/planeten.h"
 #include "astro_moment.h"
-#include "platform/number_text.h"
+#include "runtime/number_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "astro/zeit.h"
 #include "astro/zeitpunkt.h"
 #include "astro_moment.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

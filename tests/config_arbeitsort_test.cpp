@@ -10,7 +10,7 @@
 #include <string>
 
 #include "config/arbeitsort.h"
-#include "config/zeilen.h"
+#include "files/zeilen.h"
 #include "config/zv4_ini.h"
 
 namespace {

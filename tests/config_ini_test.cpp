@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "config/zeilen.h"
+#include "files/zeilen.h"
 #include "config/zv4_ini.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ecliptic/ekliptik_animation.h"
-#include "ecliptic/ekliptik_projektion.h"
+#include "views/ecliptic/ekliptik_animation.h"
+#include "views/ecliptic/ekliptik_projektion.h"
 #include "ecliptic_sitzung.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ecliptic_sitzung.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

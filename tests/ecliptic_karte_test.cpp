@@ -10,14 +10,14 @@
 
 #include "astro_moment.h"
 #include "astro/planeten.h"
-#include "ecliptic/ekliptik_karte.h"
-#include "ecliptic/ekliptik_sterne.h"
+#include "views/ecliptic/ekliptik_karte.h"
+#include "views/ecliptic/ekliptik_sterne.h"
 #include "output/startbilder.h"
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "katalog_datei.h"
-#include "sky/sterne.h"
+#include "catalog/sterne.h"
 #include "support/view_test.h"
 
 namespace {

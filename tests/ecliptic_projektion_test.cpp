@@ -2,7 +2,7 @@
 // pixels, the horizon points, the horizon legend's line and the date box.
 #include <gtest/gtest.h>
 
-#include "ecliptic/ekliptik_projektion.h"
+#include "views/ecliptic/ekliptik_projektion.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "astro/zeit.h"
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "platform/number_text.h"
-#include "shell/zustand.h"
+#include "runtime/number_text.h"
+#include "state/zustand.h"
 #include "support/machine.h"
 #include "support/session.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "support/session.h"
 
 namespace hardcopy_test {

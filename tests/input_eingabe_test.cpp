@@ -9,7 +9,7 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "input_tasten.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/machine.h"
 
 using namespace std::literals;

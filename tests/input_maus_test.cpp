@@ -10,7 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/inprocess.h"
 #include "support/machine.h"
 

@@ -8,10 +8,10 @@
 
 #include "input/orts_auswahl.h"
 #include "input_tasten.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 #include "support/session.h"
 #include "support/machine.h"
 

@@ -18,7 +18,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "hardcopy_sitzung.h"
 #include "support/session.h"
 #include "support/view_test.h"

@@ -15,9 +15,9 @@
 #include "output/klick_leser.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
-#include "platform/rng.h"
-#include "shell/zustand.h"
-#include "sky/sterne.h"
+#include "runtime/rng.h"
+#include "state/zustand.h"
+#include "catalog/sterne.h"
 #include "support/machine.h"
 #include "support/inprocess.h"
 
@@ -465,7 +465,7 @@ TEST(GrafikEingabeEkliptik, AnimationAndPrintRunInsideTheLoop) {
         zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "key a", "key P", "wait 100", "key ESC", "clickxy 230 340", "wait 100", "key ESC"},
                                                      maus ? std::vector<std::string>{} : std::vector<std::string>{"--no-mouse"}, [] {
             aufbauen(Karte{});
-            grafik_eingabe_animation = [] {
+            befehl_a_animation = [] {
                 std::fprintf(stderr, "animation %d\n", uebrige_pixel());
                 gr::putpixel(3, 3, gr::WHITE);
             };

@@ -8,7 +8,7 @@
 #include "output/startbilder.h"
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/view_test.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/display.h"
 #include "platform/console.h"
-#include "shell/zustand.h"
-#include "sky/planetarium_projektion.h"
-#include "sky/sterne.h"
+#include "state/zustand.h"
+#include "views/planetarium/planetarium_projektion.h"
+#include "catalog/sterne.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
-#include "sky/planetarium_hintergrund.h"
-#include "sky/planetarium_projektion.h"
-#include "sky/planetarium_zeichnen.h"
-#include "sky/sterne.h"
+#include "state/zustand.h"
+#include "views/planetarium/planetarium_hintergrund.h"
+#include "views/planetarium/planetarium_projektion.h"
+#include "views/planetarium/planetarium_zeichnen.h"
+#include "catalog/sterne.h"
 #include "support/view_test.h"
 
 namespace {

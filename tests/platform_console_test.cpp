@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "support/machine.h"
 

@@ -13,7 +13,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
-#include "platform/rng.h"
+#include "runtime/rng.h"
 #include "support/machine.h"
 
 namespace {

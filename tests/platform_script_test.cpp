@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"

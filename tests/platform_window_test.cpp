@@ -16,7 +16,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
 #include "platform/printer_port.h"

@@ -1,4 +1,4 @@
-#include "platform/real.h"
+#include "runtime/real.h"
 
 #include <gtest/gtest.h>
 

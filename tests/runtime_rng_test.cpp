@@ -1,4 +1,4 @@
-#include "platform/rng.h"
+#include "runtime/rng.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "setup/ini_ziel.h"
 #include "setup/setup.h"
 #include "support/inprocess.h"

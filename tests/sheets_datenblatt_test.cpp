@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "sheets/blatt_text.h"
-#include "sheets/sperrschrift.h"
+#include "runtime/cp437.h"
+#include "views/sheets/blatt_text.h"
+#include "views/sheets/sperrschrift.h"
 #include "support/golden.h"
 #include "support/session.h"
 

@@ -6,13 +6,13 @@
 
 #include "astro/zeit.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "output/datums_zeile.h"
-#include "sheets/datums_panel.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "views/sheets/datums_panel.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 #include "support/view_test.h"
 
 namespace {

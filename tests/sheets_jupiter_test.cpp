@@ -10,7 +10,7 @@
 #include "hardcopy_sitzung.h"
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "platform/number_text.h"
+#include "runtime/number_text.h"
 #include "support/session.h"
 #include "support/view_test.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "sheets/stern_tabelle.h"
+#include "runtime/cp437.h"
+#include "runtime/number_text.h"
+#include "views/sheets/stern_tabelle.h"
 #include "support/golden.h"
 #include "support/session.h"
 

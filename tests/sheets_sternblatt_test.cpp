@@ -10,14 +10,14 @@
 #include "astro/zeit.h"
 #include "astro_moment.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
-#include "platform/number_text.h"
-#include "sheets/stern_tabelle.h"
-#include "sheets/sternblatt.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "runtime/number_text.h"
+#include "views/sheets/stern_tabelle.h"
+#include "views/sheets/sternblatt.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 namespace {
 

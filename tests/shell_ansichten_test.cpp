@@ -16,7 +16,7 @@
 #include "config/zv4_vorgaben.h"
 #include "shell/hauptmenue.h"
 #include "shell/hauptprogramm.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/inprocess.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "shell/bildschirm.h"
-#include "shell/fehler_handler.h"
+#include "runtime/cp437.h"
+#include "screen/bildschirm.h"
+#include "screen/fehler_handler.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "shell/hauptmenue.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/golden.h"
 #include "support/session.h"
 

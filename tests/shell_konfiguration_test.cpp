@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "shell/konfiguration.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 

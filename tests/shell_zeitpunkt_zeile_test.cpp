@@ -5,9 +5,9 @@
 
 #include "input/zeitpunkt_zeile.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/machine.h"
 
 namespace {

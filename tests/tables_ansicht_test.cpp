@@ -11,9 +11,9 @@
 #include "astro/zeit.h"
 #include "platform/display.h"
 #include "support/session.h"
-#include "tables/tabellen_aufgang.h"
-#include "tables/tabellen_seiten.h"
-#include "tables/tabellen_zeile.h"
+#include "views/tables/tabellen_aufgang.h"
+#include "views/tables/tabellen_seiten.h"
+#include "views/tables/tabellen_zeile.h"
 #include "tables_zeilen.h"
 
 namespace {

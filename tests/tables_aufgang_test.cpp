@@ -6,8 +6,8 @@
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "astro_moment.h"
-#include "shell/zustand.h"
-#include "tables/tabellen_aufgang.h"
+#include "state/zustand.h"
+#include "views/tables/tabellen_aufgang.h"
 
 namespace {
 

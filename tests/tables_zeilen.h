@@ -5,7 +5,7 @@
 
 #include "astro/planeten.h"
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace tables_test {
 

@@ -18,7 +18,7 @@
 #include "astro/mondphasen.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ Usage: fontgen.py VGA8.psf.gz VGA14.psf.gz futural.jhf OUT.cpp
 
 The bitmap fonts are PSF console fonts with a Unicode table; each code page
 437 byte gets the glyph whose Unicode list holds the byte's character (the
-order of cp437::kTable, read from src/platform/cp437.h). Bytes 0 and 255
+order of cp437::kTable, read from src/runtime/cp437.h). Bytes 0 and 255
 stay blank; the few characters the console fonts lack or show with the
 glyph of another character are drawn here. The stroked font is a
 Hershey font (ASCII 32..127); the German letters of code page 437 are
@@ -18,7 +18,7 @@ import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CP437_HEADER = os.path.join(HERE, "..", "src", "platform", "cp437.h")
+CP437_HEADER = os.path.join(HERE, "..", "src", "runtime", "cp437.h")
 
 
 def cp437_table():

@@ -11,7 +11,7 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "platform/png.h"
-#include "platform/rng.h"
+#include "runtime/rng.h"
 #include "platform/scaler.h"
 
 namespace {

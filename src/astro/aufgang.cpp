@@ -4,7 +4,7 @@
 
 #include "astro/koordinaten.h"
 #include "astro/winkel.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // rise and set azimuths and the time above the horizon. Geometric horizon
 // (zenith distance 90 degrees) for every body.
 #pragma once
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // Times in zone time, whole hours (0..23) and minutes (0..59).
 struct AufgangDaten {

@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // One Galilean moon: mean longitude at JD 2415020.0 and daily motion
 // (degrees), orbit radius (Jupiter radii), colour of its track.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/winkel.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 real GRADMINUTEN_AUS_GRAD(real x) { return int_r(x) + 0.6L * frac(x); }
 

@@ -1,7 +1,7 @@
 // Coordinate services: packed degrees.minutes values, precession of J2000.0
 // positions to the date, azimuth and altitude for the site and moment.
 #pragma once
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // Decimal degrees (or hours) to the packed form d + m/100:
 // int(x) + 0.6 * frac(x), the sign on both parts (52.5333 gives 52.32).

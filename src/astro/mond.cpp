@@ -6,7 +6,7 @@
 
 #include "astro/winkel.h"
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // full moon for a lunar eclipse with its umbral magnitude.
 #pragma once
 #include "astro/winkel.h"
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // Mean arguments of the Moon and the Sun for the time argument t (Julian
 // centuries of ephemeris time since JD 2415020.0); radians.

@@ -5,7 +5,7 @@
 #include "astro/mond.h"
 #include "astro/winkel.h"
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

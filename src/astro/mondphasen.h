@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "platform/real.h"
+#include "runtime/cp437.h"
+#include "runtime/real.h"
 
 // Phase texts, index by phase kind 1..4.
 inline constexpr std::array<std::string_view, 5> MONDPHASEN_TEXTE = {

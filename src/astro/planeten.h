@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // Mean elements of one body (radians, a in AU).
 struct Bahnelemente {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 inline constexpr real GRAD_ZU_RAD = 0.0174532925L;    // degrees to radians
 inline constexpr real RAD_ZU_GRAD = 57.2957777L;      // radians to degrees

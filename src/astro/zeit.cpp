@@ -1,6 +1,6 @@
 #include "astro/zeit.h"
 
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

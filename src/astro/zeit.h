@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "platform/real.h"
+#include "runtime/cp437.h"
+#include "runtime/real.h"
 
 // Month shift, index 1..12: January and February count as months 13 and 14
 // of the previous year.

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 // The fields kept, as member pointers, so saving and restoring walk one list.
 struct ZeitpunktSicherung::Felder {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // Saves the moment when made, puts it back when it goes: the Julian date and
 // day number with their flag, the time argument, Delta-T, obliquity, UT,

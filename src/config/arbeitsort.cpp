@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "config/datei_suche.h"
+#include "files/datei_suche.h"
 #include "config/zv4_ini.h"
 #include "config/zv4_vorgaben.h"
 

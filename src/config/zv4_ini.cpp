@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "runtime/cp437.h"
+#include "runtime/number_text.h"
 
 namespace zv4ini {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace zv4ini {
 

@@ -1,9 +1,9 @@
 #include "config/zv4_vorgaben.h"
 
 #include "config/zv4_ini.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "platform/rng.h"
+#include "runtime/cp437.h"
+#include "runtime/number_text.h"
+#include "runtime/rng.h"
 
 namespace zv4ini {
 

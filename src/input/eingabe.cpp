@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input/fehler_klick.h"
+#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "input/orts_auswahl.h"
 #include "platform/console.h"
-#include "platform/number_text.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 namespace {
 

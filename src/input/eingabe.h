@@ -9,7 +9,7 @@
 #pragma once
 #include <string>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // An integer into ZUSTAND.INTEGER_ZAHL. With ZUSTAND.LISTEN_MODUS and a
 // mouse, a click on a row of the site or star list answers it;

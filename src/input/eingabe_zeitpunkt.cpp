@@ -4,15 +4,15 @@
 
 #include "astro/zeit.h"
 #include "input/eingabe.h"
-#include "input/fehler_klick.h"
+#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "input/ort_fragen.h"
 #include "input/orts_auswahl.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "runtime/cp437.h"
+#include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 namespace {
 

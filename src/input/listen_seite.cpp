@@ -2,9 +2,9 @@
 
 #include "input/eingabe.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "runtime/cp437.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 void LISTEN_ZEILEN(int von, int bis, int links, int spalte, std::string (*text)(int)) {
     for (int n = von; n <= bis; ++n) {

@@ -7,8 +7,8 @@
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 bool MAUS_VORHANDEN = false;
 std::int16_t MAUS_TASTEN = 0;

@@ -5,10 +5,10 @@
 #include "input/maus.h"
 #include "input/ort_fragen.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "runtime/cp437.h"
+#include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "shell/zustand.h"
+#include "runtime/cp437.h"
+#include "runtime/number_text.h"
+#include "state/zustand.h"
 
 namespace {
 

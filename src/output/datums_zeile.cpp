@@ -1,8 +1,8 @@
 #include "output/datums_zeile.h"
 
 #include "platform/graph.h"
-#include "platform/number_text.h"
-#include "shell/zustand.h"
+#include "runtime/number_text.h"
+#include "state/zustand.h"
 
 std::string DATUMS_ZEILE_TEXT() {
     std::string text = fmt_real(ZUSTAND.KALENDER_TAG, 2, 0) + "." + fmt_real(ZUSTAND.KALENDER_MONAT, 3, 0) + "." +

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "input/eingabe.h"
-#include "input/fehler_klick.h"
+#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "output/druck_raster.h"
 #include "output/klick_leser.h"
@@ -14,8 +14,8 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "platform/printer_port.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

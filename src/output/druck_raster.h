@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/printer_port.h"
-#include "platform/real.h"
+#include "runtime/real.h"
 
 // How a dot-matrix print lays the screen on the paper.
 struct NadelFormat {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/fehler_klick.h"
+#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "output/druck.h"
 #include "output/klick_leser.h"
@@ -12,14 +12,14 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/keys.h"
-#include "platform/number_text.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
-#include "sky/sterne.h"
+#include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
+#include "catalog/sterne.h"
 
 bool NEU_ZEICHNEN = false;
 DatumsKasten DATUMS_KASTEN;
-void (*grafik_eingabe_animation)() = nullptr;
+void (*befehl_a_animation)() = nullptr;
 
 namespace {
 
@@ -241,7 +241,7 @@ bool ekliptik_befehl(bool& kreuz_sichtbar) {
             cursor_loeschen();
             kreuz_sichtbar = false;
         }
-        if (grafik_eingabe_animation) grafik_eingabe_animation();
+        if (befehl_a_animation) befehl_a_animation();
         gr::cleardevice();
         NEU_ZEICHNEN = true;
         return true;

@@ -22,10 +22,11 @@ struct DatumsKasten {
 };
 extern DatumsKasten DATUMS_KASTEN;
 
-// The ecliptic chart's animation, run for command "A". The ecliptic view
-// sets it to its EKLIPTIK_ANIMATION before its loop (the input loop lies in
-// a layer below the chart); while it is empty "A" only redraws.
-extern void (*grafik_eingabe_animation)();
+// What command "A" runs before the chart is redrawn: the ecliptic chart's
+// animation. The input loop lies in a layer below the charts, so the
+// ecliptic view hands it its EKLIPTIK_ANIMATION before its loop; while it
+// is empty (the planetarium) "A" only redraws.
+extern void (*befehl_a_animation)();
 
 // Waits for one command; returns with TASTE, NEU_ZEICHNEN, CURSOR_X and
 // CURSOR_Y set. The picture must be on the active page, text centred.

@@ -3,8 +3,8 @@
 #include "input/maus.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/real.h"
-#include "shell/zustand.h"
+#include "runtime/real.h"
+#include "state/zustand.h"
 
 std::int16_t CURSOR_X = 0;
 std::int16_t CURSOR_Y = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "config/datei_suche.h"
+#include "files/datei_suche.h"
 #include "platform/display.h"
 
 std::uint8_t EGA_EBENE_LESEN(std::int32_t offset, std::uint8_t ebene) {

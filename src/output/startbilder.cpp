@@ -5,7 +5,7 @@
 
 #include "output/relief_feld.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 Startbilder STARTBILDER;
 

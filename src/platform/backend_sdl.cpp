@@ -13,7 +13,7 @@
 #include <span>
 
 #include "platform/backend.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"

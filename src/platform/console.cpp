@@ -5,7 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "platform/number_text.h"
+#include "runtime/number_text.h"
 
 namespace con {
 namespace {

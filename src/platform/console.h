@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace con {
 

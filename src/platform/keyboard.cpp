@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/keys.h"
 
 namespace kbd {

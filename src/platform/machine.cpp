@@ -19,7 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
-#include "platform/rng.h"
+#include "runtime/rng.h"
 #include "platform/script.h"
 
 namespace pc {

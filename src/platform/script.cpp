@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/backend.h"
 #include "platform/mouse_host.h"

@@ -1,5 +1,5 @@
 #include "platform/console.h"
-#include "platform/number_text.h"
+#include "runtime/number_text.h"
 #include "setup/setup.h"
 
 namespace setup_prog {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "config/datei_suche.h"
+#include "files/datei_suche.h"
 #include "config/zv4_ini.h"
 #include "platform/machine.h"
 

@@ -3,7 +3,7 @@
 #include "config/zv4_ini.h"
 #include "config/zv4_vorgaben.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/machine.h"
 #include "setup/ini_ziel.h"
 #include "setup/setup.h"

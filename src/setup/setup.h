@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace setup_prog {
 

@@ -1,15 +1,15 @@
 #include "shell/ekliptik_grafik.h"
 
-#include "ecliptic/ekliptik_ansicht.h"
-#include "input/fehler_klick.h"
+#include "views/ecliptic/ekliptik_ansicht.h"
+#include "screen/fehler_klick.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "shell/bildschirm.h"
+#include "runtime/cp437.h"
+#include "screen/bildschirm.h"
 #include "shell/hauptmenue.h"
-#include "shell/zustand.h"
-#include "sky/bahnen_frage.h"
-#include "sky/himmel_auswahl.h"
+#include "state/zustand.h"
+#include "views/sky_common/bahnen_frage.h"
+#include "views/sky_common/himmel_auswahl.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "output/relief_feld.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/rng.h"
-#include "shell/bildschirm.h"
-#include "shell/zustand.h"
+#include "runtime/rng.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 
 namespace {
 

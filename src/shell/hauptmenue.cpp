@@ -6,17 +6,17 @@
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "input/eingabe.h"
-#include "input/fehler_klick.h"
+#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "input/zeitpunkt_zeile.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/machine.h"
-#include "platform/number_text.h"
-#include "shell/bildschirm.h"
-#include "shell/koerper_namen.h"
-#include "shell/zustand.h"
+#include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/koerper_namen.h"
+#include "state/zustand.h"
 
 constexpr TextFeld kHauptFelder[] = {
     {9, 17, 5, 33, ZIFFER_DER_ZEILE},

@@ -6,16 +6,16 @@
 #include "output/klick_leser.h"
 #include "output/startbilder.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/graph.h"
-#include "shell/bildschirm.h"
-#include "shell/fehler_handler.h"
+#include "screen/bildschirm.h"
+#include "screen/fehler_handler.h"
 #include "shell/grafik_start.h"
 #include "shell/hauptmenue.h"
 #include "shell/konfiguration.h"
 #include "shell/sterndatei.h"
-#include "shell/zustand.h"
-#include "sky/sterne.h"
+#include "state/zustand.h"
+#include "catalog/sterne.h"
 
 std::vector<std::string> PROGRAMM_ARGUMENTE;
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "config/datei_suche.h"
-#include "config/zeilen.h"
+#include "files/datei_suche.h"
+#include "files/zeilen.h"
 #include "config/zv4_ini.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "shell/bildschirm.h"
-#include "shell/fehler_handler.h"
-#include "shell/zustand.h"
+#include "runtime/cp437.h"
+#include "screen/bildschirm.h"
+#include "screen/fehler_handler.h"
+#include "state/zustand.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // the line of its key (and the include of its header) here.
 #include "shell/ekliptik_grafik.h"
 #include "shell/hauptmenue.h"
-#include "sheets/datenblatt_mond.h"
-#include "sheets/datenblatt_planet.h"
-#include "sheets/jupitermonde_bild.h"
-#include "sheets/stern_liste.h"
-#include "sky/bahnen_stellung.h"
-#include "sky/planetarium.h"
-#include "tables/tabellen_ansicht.h"
+#include "views/sheets/datenblatt_mond.h"
+#include "views/sheets/datenblatt_planet.h"
+#include "views/sheets/jupitermonde_bild.h"
+#include "views/sheets/stern_liste.h"
+#include "views/planet_chart/bahnen_stellung.h"
+#include "views/planetarium/planetarium.h"
+#include "views/tables/tabellen_ansicht.h"
 
 const std::vector<MenueAnsicht> MENUE_ANSICHTEN = {
     {'F', -1, FARBE_UMSCHALTEN},

@@ -1,11 +1,13 @@
 #include "shell/sterndatei.h"
 
-#include "config/datei_suche.h"
-#include "config/zeilen.h"
+#include "catalog/sterne.h"
+#include "files/datei_suche.h"
+#include "files/zeilen.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "runtime/cp437.h"
 #include "platform/machine.h"
-#include "shell/bildschirm.h"
+#include "screen/bildschirm.h"
+#include "screen/fehler_handler.h"
 
 namespace {
 
@@ -32,7 +34,41 @@ void meldung() {
     TEXT_AN(5, 22, "Weiter = <RETURN>                         Beenden = \"Q\""_cp);
 }
 
+[[noreturn]] void datei_fehlt() {
+    TEXT_MODUS();
+    con::clrscr();
+    MELDUNG_ZEIGEN({{10, 10, "Die Datei Sterne.dat muß sich ohne Änderungen im "_cp},
+                    {10, 12, "gleichen Verzeinis wie der ZENITHOVAR befinden !"_cp},
+                    {10, 15, "Bitte Korrigieren und neu starten !"_cp}});
+    // The line break after the last line, then two empty lines.
+    for (int i = 0; i < 3; ++i) con::writeln();
+    FEHLER_ENDE();
+}
+
+[[noreturn]] void STERNDATEI_FEHLER(const sterne::Lesefehler& f) {
+    TEXT_MODUS();
+    con::clrscr();
+    MELDUNG_ZEIGEN({{10, 3, "Fehler bei der Datei STERNE.DAT !"_cp},
+                    {10, 6, "Stern-Nummer     =   "_cp},
+                    {10, 8, "Stern-Name       =   "_cp},
+                    {10, 10, "Daten   =   "_cp},
+                    {10, 14, "Jeder Tastendruck beendet das Programm !"_cp}});
+    con::gotoxy(31, 6);
+    con::write_int(f.nummer);
+    MELDUNG_ZEIGEN({{31, 8, f.name}, {22, 10, f.daten}});
+    FEHLER_ENDE();
+}
+
 }  // namespace
+
+void LIES_STERNE() {
+    sterne::Lesefehler fehler;
+    switch (sterne::laden(fehler)) {
+        case sterne::Laden::fehlt: datei_fehlt();
+        case sterne::Laden::fehlerhaft: STERNDATEI_FEHLER(fehler);
+        case sterne::Laden::gelesen: break;
+    }
+}
 
 void STERNDATEI_PRUEFEN() {
     if (sterndatei_lesbar()) return;

@@ -7,7 +7,7 @@
 #include "astro/planeten.h"
 #include "../astro_moment.h"
 #include "astro/zeit.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 
 namespace {
 

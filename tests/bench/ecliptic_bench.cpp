@@ -7,13 +7,13 @@
 
 #include "astro/planeten.h"
 #include "astro_moment.h"
-#include "ecliptic/ekliptik_animation.h"
-#include "ecliptic/ekliptik_karte.h"
+#include "views/ecliptic/ekliptik_animation.h"
+#include "views/ecliptic/ekliptik_karte.h"
 #include "katalog_datei.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
-#include "sky/sterne.h"
+#include "state/zustand.h"
+#include "catalog/sterne.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "astro/zeit.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
-#include "sky/planetarium_bild.h"
-#include "sky/planetarium_projektion.h"
-#include "sky/sterne.h"
+#include "state/zustand.h"
+#include "views/planetarium/planetarium_bild.h"
+#include "views/planetarium/planetarium_projektion.h"
+#include "catalog/sterne.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "platform/graph.h"
-#include "shell/zustand.h"
-#include "tables/tabellen_seiten.h"
-#include "tables/tabellen_zustand.h"
+#include "state/zustand.h"
+#include "views/tables/tabellen_seiten.h"
+#include "views/tables/tabellen_zustand.h"
 
 namespace {
 

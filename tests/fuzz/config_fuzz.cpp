@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "angenommen.h"
-#include "config/zeilen.h"
+#include "files/zeilen.h"
 #include "config/zv4_ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,7 +3,7 @@
 // start-up images (buttons, plates, pointers) drawn yet.
 #pragma once
 #include "output/startbilder.h"
-#include "shell/zustand.h"
+#include "state/zustand.h"
 #include "support/machine.h"
 
 namespace zvtest {

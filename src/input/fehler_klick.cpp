@@ -1,9 +1,0 @@
-#include "input/fehler_klick.h"
-
-#include "platform/console.h"
-
-void FEHLER_KLICK() {
-    con::sound(440);
-    con::delay(25);
-    con::nosound();
-}

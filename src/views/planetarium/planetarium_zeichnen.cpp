@@ -1,0 +1,100 @@
+#include "views/planetarium/planetarium_zeichnen.h"
+
+#include <cstdlib>
+
+#include "platform/graph.h"
+#include "state/zustand.h"
+#include "views/sky_common/himmel_symbol.h"
+#include "catalog/sterne.h"
+
+namespace {
+
+// Longer figure lines are not drawn (pixels).
+constexpr int kLinieMaxX = 500;
+constexpr int kLinieMaxY = 300;
+// Every fourth pixel of a figure line.
+constexpr std::uint16_t kFigurenMuster = 0x1111;
+
+void solide() { gr::setlinestyle(gr::SOLID_LINE, 0, gr::NORM_WIDTH); }
+
+// Records 1 to STERN_ANZAHL, in list order, with their number.
+template <typename F>
+void alle_sterne(F&& f) {
+    const int anzahl = ZUSTAND.STERN_ANZAHL;
+    STERN* stern = STERN_KATALOG ? STERN_KATALOG->NAECHSTER : nullptr;
+    for (int i = 1; i <= anzahl && stern; ++i, stern = stern->NAECHSTER) f(*stern, i);
+}
+
+real azimut(const STERN& s) { return s.AZIMUT10 / 10.0L; }
+real hoehe(const STERN& s) { return s.HOEHE10 / 10.0L; }
+
+}  // namespace
+
+Punkt Projektion::punkt(real a, real h, int verschiebung) const {
+    if (ist_polar) return polar(pol, a, h);
+    return kartesisch(kart, a + verschiebung, h);
+}
+
+Punkt Projektion::gespiegelt(Punkt p) const {
+    if (!spiegeln) return p;
+    return {max_x - p.x, max_y - p.y};
+}
+
+Projektion aktuelle_projektion() {
+    const Zustand& z = ZUSTAND;
+    Projektion p{};
+    p.ist_polar = z.PLANETARIUM_WAHL == 'P';
+    p.max_x = gr::getmaxx();
+    p.max_y = gr::getmaxy();
+    p.spiegeln = z.SPIEGELN;
+    p.kart = {z.X_FAKTOR, z.MASSSTAB, z.PIXEL_MASSSTAB, z.X_VERSATZ, z.HORIZONT_Y};
+    p.pol = {z.X_FAKTOR, z.POLAR_MASSSTAB, z.POLAR_Y_MASSSTAB, round_even(p.max_x / 2.0L), round_even(p.max_y / 2.0L)};
+    return p;
+}
+
+bool hat_figurenlinie(const STERN& stern, int i) {
+    return ZUSTAND.FIGUREN && verbindet_figur(stern, i);
+}
+
+void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int verschiebung) {
+    p = proj.gespiegelt(p);
+    const bool sichtbar = proj.ist_polar ? (p.y < proj.max_y && p.x > 0) : (p.y < 330 && p.x > 30);
+    if (sichtbar) {
+        if (p.x < proj.max_x) stern.BILD_X = static_cast<std::int16_t>(p.x);
+        if (p.y > 0) stern.BILD_Y = static_cast<std::int16_t>(p.y);
+        if (stern.BILD_X > 0 && stern.BILD_Y > 0) STERN_SYMBOL(stern, p.x, p.y);
+    }
+    if (!hat_figurenlinie(stern, i) || !stern.NAECHSTER) return;
+    const STERN& n = *stern.NAECHSTER;
+    const Punkt q = proj.gespiegelt(proj.punkt(azimut(n), hoehe(n), verschiebung));
+    if (std::abs(p.x - q.x) > kLinieMaxX) return;
+    if (!proj.ist_polar && std::abs(p.y - q.y) > kLinieMaxY) return;
+    gr::setlinestyle(gr::USERBIT_LINE, kFigurenMuster, gr::NORM_WIDTH);
+    gr::line(p.x, p.y, q.x, q.y);
+    solide();
+}
+
+void STERNE_KARTESISCH() {
+    const Projektion proj = aktuelle_projektion();
+    solide();
+    alle_sterne([&](STERN& s, int i) {
+        s.BILD_X = 0;
+        s.BILD_Y = 0;
+        const real a = azimut(s), h = hoehe(s);
+        STERN_ZEICHNEN(s, i, proj.punkt(a, h), proj, 0);
+        if (a > 280) STERN_ZEICHNEN(s, i, proj.punkt(a, h, -360), proj, -360);
+        if (a < 80) STERN_ZEICHNEN(s, i, proj.punkt(a, h, 360), proj, 360);
+    });
+}
+
+void STERNE_POLAR() {
+    const Projektion proj = aktuelle_projektion();
+    const real grenze = polar_grenze(proj.pol.p);
+    solide();
+    alle_sterne([&](STERN& s, int i) {
+        s.BILD_X = 0;
+        s.BILD_Y = 0;
+        if (hoehe(s) <= grenze) return;
+        STERN_ZEICHNEN(s, i, proj.punkt(azimut(s), hoehe(s)), proj, 0);
+    });
+}

@@ -1,0 +1,65 @@
+#include "views/tables/tabellen_aufgang.h"
+
+#include <cmath>
+
+#include "astro/aufgang.h"
+#include "state/zustand.h"
+
+namespace {
+
+// Hour and rounded minute of a time.
+struct StundeMinute {
+    int stunde, minute;
+};
+StundeMinute stunde_minute(real t) { return {trunc32(int_r(t)), round_even(60 * frac(t))}; }
+
+}  // namespace
+
+// The same arc as the data sheets use.
+TabellenHalbbogen HALBBOGEN(real delta, real phi) {
+    const Halbbogen h = STUNDENWINKEL_HORIZONT(phi, delta);
+    return {h.stunden, h.zirkumpolar_oder_nie};
+}
+
+AufUntergang AUF_UNTERGANG(int n) {
+    const Zustand& z = ZUSTAND;
+    const real theta0 = sternzeit_null(z.JUL_DATUM);
+    const real delta = z.DEKLINATION[n];
+    const real phi = ORTS_BREITE_GRAD();
+    const TabellenHalbbogen hb = HALBBOGEN(delta, phi);
+    const real h = hb.stunden;
+    const real alpha = z.REKTASZENSION[n];
+    const real laenge = ORTS_LAENGE_GRAD();
+
+    AufUntergang e;
+    e.ohne_auf_untergang = hb.ohne_auf_untergang;
+    real t = alpha + h;
+    if (t > 24) t -= 24;
+    e.UNTERGANG = zonenzeit_bei_sternzeit(t, theta0, laenge, z.ZONEN_DIFFERENZ);
+    t = in_den_tag(alpha + 24 - h);
+    e.AUFGANG = zonenzeit_bei_sternzeit(t, theta0, laenge, z.ZONEN_DIFFERENZ);
+    e.DURCHGANG = in_den_tag(e.UNTERGANG - h);
+
+    // Time above the horizon from the rounded times; only the rise minute
+    // carries into the hour.
+    const StundeMinute unter = stunde_minute(e.UNTERGANG);
+    StundeMinute auf = stunde_minute(e.AUFGANG);
+    if (auf.minute > 59) {
+        auf.minute -= 60;
+        auf.stunde += 1;
+    }
+    if (auf.stunde > 23) auf.stunde -= 24;
+    const int a = 60 * auf.stunde + auf.minute;
+    int b = 60 * unter.stunde + unter.minute;
+    if (a > b) b += 1440;
+    const int d = b - a;
+    e.SICHTBAR_STUNDEN = d / 60 + (d % 60 >= 58 ? 1 : 0);
+
+    e.KULMINATIONS_HOEHE = delta + 90 - phi;
+    if (e.KULMINATIONS_HOEHE > 90) e.KULMINATIONS_HOEHE = 180 - e.KULMINATIONS_HOEHE;
+    if (e.ohne_auf_untergang) {
+        if (e.KULMINATIONS_HOEHE < 0) e.SICHTBAR_STUNDEN = 0;
+        if (e.KULMINATIONS_HOEHE > 0) e.SICHTBAR_STUNDEN = 24;
+    }
+    return e;
+}

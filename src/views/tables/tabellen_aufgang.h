@@ -1,0 +1,26 @@
+// Rise, transit and set of one body for the rows of the ephemeris charts:
+// the date of the row at 12 h UT, the geometric horizon, times in zone time.
+#pragma once
+#include "astro/aufgang.h"
+#include "runtime/real.h"
+
+struct AufUntergang {
+    real AUFGANG = 0;             // rise, decimal hours of zone time 0..24
+    real UNTERGANG = 0;           // set, decimal hours of zone time 0..24
+    real DURCHGANG = 0;           // transit, decimal hours of zone time 0..24
+    real SICHTBAR_STUNDEN = 0;    // whole hours above the horizon, 0..24
+    real KULMINATIONS_HOEHE = 0;  // altitude at the transit, degrees
+    bool ohne_auf_untergang = false;  // the body does not cross the horizon
+};
+
+// The semi-diurnal arc in sidereal hours for declination delta and latitude
+// phi (degrees); the flag tells that the body does not cross the horizon.
+struct TabellenHalbbogen {
+    real stunden;
+    bool ohne_auf_untergang;
+};
+TabellenHalbbogen HALBBOGEN(real delta, real phi);
+
+// Body n (1..10) from REKTASZENSION/DEKLINATION, JUL_DATUM, the site and
+// ZONEN_DIFFERENZ of ZUSTAND.
+AufUntergang AUF_UNTERGANG(int n);
