@@ -64,14 +64,13 @@ TEST(MonatsanfangJd, GivesMidnightOfDayOne) {
         real jd;
     };
     const Fall faelle[] = {
-        {2000, 1, 2451544.5L},   // January counts as month 13 of the year before
-        {2000, 2, 2451575.5L},
-        {2000, 3, 2451604.5L},   // after a leap February
-        {1900, 3, 2415079.5L},   // 1900 is no leap year in the Gregorian calendar
-        {1582, 10, 2299156.5L},  // still Julian on 1 October 1582
-        {1582, 11, 2299177.5L},  // Gregorian from 15 October
-        {0, 1, 1721057.5L},      // 1 BC in astronomical numbering
-        {-4712, 1, -0.5L},       // the origin of the Julian date
+        {2000, 1, 2451544.5L},                          // January counts as month 13 of the year before
+        {2000, 2, 2451575.5L},  {2000, 3, 2451604.5L},  // after a leap February
+        {1900, 3, 2415079.5L},                          // 1900 is no leap year in the Gregorian calendar
+        {1582, 10, 2299156.5L},                         // still Julian on 1 October 1582
+        {1582, 11, 2299177.5L},                         // Gregorian from 15 October
+        {0, 1, 1721057.5L},                             // 1 BC in astronomical numbering
+        {-4712, 1, -0.5L},                              // the origin of the Julian date
     };
     for (const Fall& f : faelle) EXPECT_EQ(MONATSANFANG_JD(f.jahr, f.monat), f.jd) << f.jahr << "-" << f.monat;
 }

@@ -20,9 +20,14 @@ TEST(Gradminuten, BeideRichtungen) {
         real gepackt, dezimal;
     };
     const Fall faelle[] = {
-        {52.32L, 52.5L + 2 / 60.0L}, {-7.36L, -7.6L}, {-13.25L, -13.25L - 1 / 6.0L},
-        {0.30L, 0.5L},               {-0.30L, -0.5L}, {6.43L, 6 + 43 / 60.0L},
-        {89.59L, 89 + 59 / 60.0L},   {0, 0},
+        {52.32L, 52.5L + 2 / 60.0L},
+        {-7.36L, -7.6L},
+        {-13.25L, -13.25L - 1 / 6.0L},
+        {0.30L, 0.5L},
+        {-0.30L, -0.5L},
+        {6.43L, 6 + 43 / 60.0L},
+        {89.59L, 89 + 59 / 60.0L},
+        {0, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(static_cast<double>(f.gepackt)));
@@ -71,7 +76,8 @@ TEST(Praezession, Nach1900) {
         ZUSTAND.OBJ_DEKLINATION = f.de;
         ZUSTAND.OBJEKT_NR = 14;
         PRAEZESSION_ANWENDEN();
-        for (real d : {std::fabs(ZUSTAND.OBJ_REKTASZENSION - f.ra_1900), std::fabs(ZUSTAND.OBJ_DEKLINATION - f.de_1900)})
+        for (real d :
+             {std::fabs(ZUSTAND.OBJ_REKTASZENSION - f.ra_1900), std::fabs(ZUSTAND.OBJ_DEKLINATION - f.de_1900)})
             if (d > schlimmster) {
                 schlimmster = d;
                 fall = std::to_string(static_cast<double>(f.ra));
@@ -108,12 +114,12 @@ TEST(AzimutHoehe, StundenwinkelFaelle) {
         real stundenwinkel, deklination, azimut, hoehe, kulmination;
     };
     const Fall faelle[] = {
-        {0, 20, 180, 60, 60},       // on the meridian, south of the zenith
-        {0, 70, 0, 70, 70},         // on the meridian, north of the zenith: hc folded
-        {6, 0, 270, 0, 40},         // setting in the west
-        {18, 0, 90, 0, 40},         // rising in the east
-        {12, 60, 0, 20, 80},        // lower culmination in the north
-        {0, -40, 180, 0, 0},        // culminating on the horizon
+        {0, 20, 180, 60, 60},  // on the meridian, south of the zenith
+        {0, 70, 0, 70, 70},    // on the meridian, north of the zenith: hc folded
+        {6, 0, 270, 0, 40},    // setting in the west
+        {18, 0, 90, 0, 40},    // rising in the east
+        {12, 60, 0, 20, 80},   // lower culmination in the north
+        {0, -40, 180, 0, 0},   // culminating on the horizon
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(static_cast<double>(f.stundenwinkel)) + " h, " +
@@ -147,7 +153,7 @@ TEST(AzimutHoehe, SonneUeberBerlin) {
 }
 
 class AufgangTest : public ::testing::Test {
-protected:
+   protected:
     // Berlin (52 32 N, 13 25 E), zone +1, 12.00 clock time.
     static void berlin(std::int16_t jahr, std::int16_t monat, real tag) {
         astro_test::moment(jahr, monat, tag, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
@@ -187,12 +193,15 @@ TEST_F(AufgangTest, SonneVor1899WieHeute) {
         ZUSTAND.OBJEKT_NR = 1;
         const AufgangDaten a = AUFGANG_UNTERGANG();
         SCOPED_TRACE(jahr);
-        EXPECT_LE(std::abs(minuten(a.aufgang_stunde, a.aufgang_minute) -
-                           minuten(heute.aufgang_stunde, heute.aufgang_minute)), 1);
+        EXPECT_LE(
+            std::abs(minuten(a.aufgang_stunde, a.aufgang_minute) - minuten(heute.aufgang_stunde, heute.aufgang_minute)),
+            1);
         EXPECT_LE(std::abs(minuten(a.kulmination_stunde, a.kulmination_minute) -
-                           minuten(heute.kulmination_stunde, heute.kulmination_minute)), 1);
+                           minuten(heute.kulmination_stunde, heute.kulmination_minute)),
+                  1);
         EXPECT_LE(std::abs(minuten(a.untergang_stunde, a.untergang_minute) -
-                           minuten(heute.untergang_stunde, heute.untergang_minute)), 2);
+                           minuten(heute.untergang_stunde, heute.untergang_minute)),
+                  2);
     }
 }
 
@@ -202,10 +211,10 @@ TEST(Aufgang, HalbbogenUndAzimut) {
         bool nie_oder_immer;
     };
     const Fall faelle[] = {
-        {50, 0, 6, 90, false},              // equator star: 6 sidereal hours, east and west
+        {50, 0, 6, 90, false},  // equator star: 6 sidereal hours, east and west
         {0, 0, 6, 90, false},
-        {52, 60, 12, 0, true},              // circumpolar: the arc is the whole half day
-        {52, -60, 0, 0, true},              // never rises
+        {52, 60, 12, 0, true},                    // circumpolar: the arc is the whole half day
+        {52, -60, 0, 0, true},                    // never rises
         {52.5L, 20, 7.88774L, 55.81758L, false},  // acos(-tan phi tan delta), acos(sin delta / cos phi)
         {-33.9L, -20, 6.94379L, 114.33471L, false},
         {89.999L, 10, 12, 0, true},
@@ -239,8 +248,8 @@ TEST_F(AufgangTest, ZirkumpolarUndNieSichtbar) {
     ZUSTAND.DEKLINATION[11] = 0;
     const AufgangDaten aequator = AUFGANG_UNTERGANG();
     const int transit = 60 * aequator.kulmination_stunde + aequator.kulmination_minute;
-    for (const Fall f : {Fall{52, 60, 24}, Fall{52, -60, 0}, Fall{52, 89, 24}, Fall{52, -45, 0},
-                         Fall{-52, 60, 0}, Fall{-52, -60, 24}, Fall{-52, 45, 0}}) {
+    for (const Fall f : {Fall{52, 60, 24}, Fall{52, -60, 0}, Fall{52, 89, 24}, Fall{52, -45, 0}, Fall{-52, 60, 0},
+                         Fall{-52, -60, 24}, Fall{-52, 45, 0}}) {
         SCOPED_TRACE(static_cast<double>(f.breite));
         SCOPED_TRACE(static_cast<double>(f.deklination));
         ZUSTAND.BREITE = f.breite;
@@ -357,7 +366,8 @@ TEST_F(AufgangTest, ZeitenAnDerDatumsgrenze) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.monat) + " " + std::to_string(static_cast<double>(f.laenge)) + " zone " +
-                     std::to_string(static_cast<double>(f.zone)) + " ra " + std::to_string(static_cast<double>(f.alpha)));
+                     std::to_string(static_cast<double>(f.zone)) + " ra " +
+                     std::to_string(static_cast<double>(f.alpha)));
         astro_test::moment(2000, f.monat, 1, 12.00L, f.zone, 0, f.laenge);
         ZUSTAND.OBJEKT_NR = 11;
         ZUSTAND.REKTASZENSION[11] = f.alpha;

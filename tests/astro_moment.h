@@ -39,8 +39,8 @@ inline std::vector<unsigned char> moment_bytes(const Zustand& z) {
                    z.ORTSZEIT, z.STERNZEIT, z.KALENDER_JAHR, z.KALENDER_MONAT, z.KALENDER_TAG, z.SONNEN_LAENGE,
                    z.SONNEN_ABSTAND, z.OBJ_REKTASZENSION, z.OBJ_DEKLINATION, z.MOND_HALBMESSER, z.MONDALTER})
         add(&x, 10);
-    for (const real* feld : {z.HELLIGKEIT, z.PHASENWINKEL, z.ENTFERNUNG, z.ELONGATION, z.REKTASZENSION,
-                             z.DEKLINATION, z.HALBMESSER, z.EKL_LAENGE, z.EKL_BREITE})
+    for (const real* feld : {z.HELLIGKEIT, z.PHASENWINKEL, z.ENTFERNUNG, z.ELONGATION, z.REKTASZENSION, z.DEKLINATION,
+                             z.HALBMESSER, z.EKL_LAENGE, z.EKL_BREITE})
         for (int k = 0; k < 12; ++k) add(&feld[k], 10);
     for (std::int16_t n : {z.STERNZEIT_STUNDE, z.STERNZEIT_MINUTE, z.ORTSZEIT_STUNDE, z.AERA, z.WOCHENTAG})
         add(&n, sizeof n);

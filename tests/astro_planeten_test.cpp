@@ -14,7 +14,9 @@
 
 namespace {
 
-void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit) { astro_test::moment(jahr, monat, tag, zeit, 0); }
+void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit) {
+    astro_test::moment(jahr, monat, tag, zeit, 0);
+}
 
 // 2000-01-01 12:00 UT. Where the example gives fewer digits than the theory
 // delivers, the theory's own value stands: Jupiter's declination is +8.669
@@ -58,11 +60,9 @@ TEST(Planeten, LangperiodischeKorrektur) {
         real grad;
     };
     const Fall faelle[] = {
-        {5, -2000, 0.0L},  {6, -2000, -0.7L},  {5, 3000, -0.1L},    {6, 3000, 0.2L},
-        {5, -2001, 0},     {6, 3001, 0},       {5, -1550, -0.5L},   {6, -1550, 1.2L},
-        {5, 850, 0.4L},    {6, 850, -0.9L},    {5, 2000, 0.1L},     {6, 2000, -0.1L},
-        {6, 2025, 0.05L},  {5, 2075, -0.15L},  {6, 1975, -0.25L},   {5, -1975, 0.05L},
-        {2, 2000, 0},      {7, 1500, 0},
+        {5, -2000, 0.0L},  {6, -2000, -0.7L}, {5, 3000, -0.1L},  {6, 3000, 0.2L},   {5, -2001, 0},   {6, 3001, 0},
+        {5, -1550, -0.5L}, {6, -1550, 1.2L},  {5, 850, 0.4L},    {6, 850, -0.9L},   {5, 2000, 0.1L}, {6, 2000, -0.1L},
+        {6, 2025, 0.05L},  {5, 2075, -0.15L}, {6, 1975, -0.25L}, {5, -1975, 0.05L}, {2, 2000, 0},    {7, 1500, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.k) + " in " + std::to_string(f.jahr));
@@ -191,7 +191,7 @@ TEST(Winkel, GrenzfaelleDerArkustangensQuotienten) {
         real y, x, vollkreis;
     };
     const Fall faelle[] = {
-        {1, 0, pi / 2}, {-1, 0, 3 * pi / 2}, {0, 0, 0},           {0, -1, pi},
+        {1, 0, pi / 2}, {-1, 0, 3 * pi / 2},  {0, 0, 0},           {0, -1, pi},
         {0, 1, 0},      {-1, -1, 5 * pi / 4}, {-1, 1, 7 * pi / 4}, {1, -1, 3 * pi / 4},
     };
     for (const auto& f : faelle) {

@@ -169,8 +169,7 @@ TEST_P(Referenz, PrintsTheDigitsOfTheReference) {
             ASSERT_FALSE(std::isnan(ref)) << beschreibung(m) << " body " << k;
             ++verglichen;
             const std::string gedruckt = g.text(ist);
-            if (gedruckt == g.text(ref) || gedruckt == g.text(ref - rand) || gedruckt == g.text(ref + rand))
-                continue;
+            if (gedruckt == g.text(ref) || gedruckt == g.text(ref - rand) || gedruckt == g.text(ref + rand)) continue;
             ++falsch;
             // Right ascension counts across 0 h the short way.
             const real abstand = std::fabs(g.spalte == 0 ? std::remainder(ist - ref, 24.0L) : ist - ref) / g.schritt;

@@ -27,18 +27,14 @@ struct DatumFall {
 // Known day numbers: the calendar switch, the years around the missing year 0,
 // the start of the Julian period, J2000.0, the Unix epoch.
 const DatumFall kDaten[] = {
-    {1582, 10, 4, 2299160, 2, 4},   // Thursday, last Julian day
-    {1582, 10, 15, 2299161, 2, 5},  // Friday, first Gregorian day
-    {-1, 1, 1, 1721058, 1, 4},      // 1 BC
-    {-1, 12, 31, 1721423, 1, 5},
-    {1, 1, 1, 1721424, 2, 6},       // AD 1
-    {1, 2, 28, 1721482, 2, 1},
-    {1, 3, 1, 1721483, 2, 2},
-    {-4713, 1, 1, 0, 1, 1},         // start of the Julian period
-    {2000, 1, 1, 2451545, 2, 6},    // Saturday
-    {1970, 1, 1, 2440588, 2, 4},    // Thursday
-    {2000, 2, 29, 2451604, 2, 2},
-    {1900, 3, 1, 2415080, 2, 4},    // 1900 has no 29 February
+    {1582, 10, 4, 2299160, 2, 4},                                                        // Thursday, last Julian day
+    {1582, 10, 15, 2299161, 2, 5},                                                       // Friday, first Gregorian day
+    {-1, 1, 1, 1721058, 1, 4},                                                           // 1 BC
+    {-1, 12, 31, 1721423, 1, 5},   {1, 1, 1, 1721424, 2, 6},                             // AD 1
+    {1, 2, 28, 1721482, 2, 1},     {1, 3, 1, 1721483, 2, 2},    {-4713, 1, 1, 0, 1, 1},  // start of the Julian period
+    {2000, 1, 1, 2451545, 2, 6},                                                         // Saturday
+    {1970, 1, 1, 2440588, 2, 4},                                                         // Thursday
+    {2000, 2, 29, 2451604, 2, 2},  {1900, 3, 1, 2415080, 2, 4},                          // 1900 has no 29 February
     {3000, 12, 31, 2817152, 2, 3},
 };
 
@@ -65,15 +61,14 @@ TEST(Tagesnummer, UmkehrungUeberDenGanzenBereich) {
     for (real x = 1; x <= ende && fehler < 5; x += 1) {
         const Kalenderdatum k = datum_aus_tagesnummer(x);
         if (tagesnummer_aus_datum(k.jahr, k.monat, k.tag) != x) {
-            ADD_FAILURE() << "day number " << static_cast<double>(x) << " gives " << k.jahr << "-" << k.monat
-                          << "-" << k.tag;
+            ADD_FAILURE() << "day number " << static_cast<double>(x) << " gives " << k.jahr << "-" << k.monat << "-"
+                          << k.tag;
             ++fehler;
         }
         const bool naechster_tag = k.jahr == vorher.jahr && k.monat == vorher.monat && k.tag == vorher.tag + 1;
         const bool naechster_monat = k.jahr == vorher.jahr && k.monat == vorher.monat + 1 && k.tag == 1;
-        const bool neues_jahr =
-            k.monat == 1 && k.tag == 1 && vorher.monat == 12 && vorher.tag == 31 &&
-            (k.jahr == vorher.jahr + 1 || (vorher.jahr == -1 && k.jahr == 1));
+        const bool neues_jahr = k.monat == 1 && k.tag == 1 && vorher.monat == 12 && vorher.tag == 31 &&
+                                (k.jahr == vorher.jahr + 1 || (vorher.jahr == -1 && k.jahr == 1));
         const bool kalenderwechsel = x == 2299161;
         if (!(naechster_tag || naechster_monat || neues_jahr || kalenderwechsel)) {
             ADD_FAILURE() << "gap before day number " << static_cast<double>(x) << ": " << k.jahr << "-" << k.monat
@@ -87,7 +82,7 @@ TEST(Tagesnummer, UmkehrungUeberDenGanzenBereich) {
 }
 
 class ZeitTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { ZUSTAND = Zustand{}; }
     // The moment at the site the test has set.
     static void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit, real zone) {
@@ -131,7 +126,8 @@ TEST_F(ZeitTest, WeltzeitUeberMitternacht) {
         {2000, 6, 15, 14.30L, 1, 13.5L, 13.30L, 2451710.5L + 13.5L / 24},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::to_string(static_cast<double>(f.zeit)) + " zone " + std::to_string(static_cast<double>(f.zone)));
+        SCOPED_TRACE(std::to_string(static_cast<double>(f.zeit)) + " zone " +
+                     std::to_string(static_cast<double>(f.zone)));
         moment(f.jahr, f.monat, f.tag, f.zeit, f.zone);
         EXPECT_NEAR(ZUSTAND.WELTZEIT, f.weltzeit, 1e-12L);
         EXPECT_NEAR(ZUSTAND.WELTZEIT_ANZEIGE, f.anzeige, 1e-12L);
@@ -151,12 +147,8 @@ TEST_F(ZeitTest, JulianischesDatumAmKalenderwechselUndVorChristus) {
         real jd;
     };
     const Fall faelle[] = {
-        {1582, 10, 4, 2299159.5L},
-        {1582, 10, 15, 2299160.5L},
-        {-1, 1, 1, 1721057.5L},
-        {1, 1, 1, 1721423.5L},
-        {-4713, 1, 1, -0.5L},
-        {-44, 3, 15, 1705425.5L},
+        {1582, 10, 4, 2299159.5L}, {1582, 10, 15, 2299160.5L}, {-1, 1, 1, 1721057.5L},
+        {1, 1, 1, 1721423.5L},     {-4713, 1, 1, -0.5L},       {-44, 3, 15, 1705425.5L},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.jahr) + "-" + std::to_string(f.monat));
@@ -177,10 +169,9 @@ TEST_F(ZeitTest, OrtszeitRundetUndSpringtUm) {
         int stunde, minute;
     };
     const Fall faelle[] = {
-        {0.30L, 0, 27.0L, 22, 42},     // 0.5 h UT, 1.8 h west: -1.3 h
-        {12.00L, 1, -13.25L, 11, 54},  // 11 h UT + 53.67 min
-        {12.00L, 0, 0, 12, 0},
-        {23.59L, 0, -0.15L, 0, 0},     // 23:59 + 1 min: 24:00 carries to the next hour
+        {0.30L, 0, 27.0L, 22, 42},                                // 0.5 h UT, 1.8 h west: -1.3 h
+        {12.00L, 1, -13.25L, 11, 54},                             // 11 h UT + 53.67 min
+        {12.00L, 0, 0, 12, 0},        {23.59L, 0, -0.15L, 0, 0},  // 23:59 + 1 min: 24:00 carries to the next hour
         {6.00L, 0, 90.0L, 0, 0},
     };
     for (const auto& f : faelle) {
@@ -246,9 +237,9 @@ TEST_F(ZeitTest, SternzeitWieIau1982) {
         vortag += ortszeit < 0;
         folgetag += ortszeit >= 24;
         (laenge < 0 ? osten : westen) += 1;
-        const std::string fall = std::to_string(jahr) + "-" + std::to_string(monat) + "-" + std::to_string(tag) +
-                                 " " + std::to_string(static_cast<double>(uhr)) + " zone " +
-                                 std::to_string(zone) + " laenge " + std::to_string(static_cast<double>(laenge));
+        const std::string fall = std::to_string(jahr) + "-" + std::to_string(monat) + "-" + std::to_string(tag) + " " +
+                                 std::to_string(static_cast<double>(uhr)) + " zone " + std::to_string(zone) +
+                                 " laenge " + std::to_string(static_cast<double>(laenge));
 
         const real fehler = 3600 * stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(jd, laenge));
         ASSERT_LE(std::fabs(fehler), 30 * 1.0027379L + 2) << fall;

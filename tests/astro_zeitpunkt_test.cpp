@@ -14,7 +14,7 @@ namespace {
 using astro_test::moment_bytes;
 
 class Zeitpunkt : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         astro_test::moment(2024, 3, 1, 21.30L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
         POSITIONEN_BERECHNEN();

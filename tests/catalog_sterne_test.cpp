@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalog/sterne.h"
 #include "files/datei_suche.h"
 #include "files/zeilen.h"
-#include "catalog/sterne.h"
 #include "katalog_datei.h"
 #include "support/session.h"
 
@@ -40,10 +40,10 @@ TEST(SternFeld, SyntaxOfANumericField) {
         int wert;
     };
     const Fall faelle[] = {
-        {"1234", true, 1234}, {"  12", true, 12},   {"-1623", true, -1623}, {"+0513", true, 513},
-        {"  -5", true, -5},   {"12 ", false, 0},    {"", false, 0},         {"    ", false, 0},
-        {"-", false, 0},      {" +", false, 0},     {"1-2", false, 0},      {"+-1", false, 0},
-        {"1.5", false, 0},    {" 1a", false, 0},    {"\t12", false, 0},     {"99999", true, -31073},
+        {"1234", true, 1234}, {"  12", true, 12}, {"-1623", true, -1623}, {"+0513", true, 513},
+        {"  -5", true, -5},   {"12 ", false, 0},  {"", false, 0},         {"    ", false, 0},
+        {"-", false, 0},      {" +", false, 0},   {"1-2", false, 0},      {"+-1", false, 0},
+        {"1.5", false, 0},    {" 1a", false, 0},  {"\t12", false, 0},     {"99999", true, -31073},
     };
     for (const Fall& f : faelle) {
         std::int16_t wert = 0;
@@ -125,7 +125,8 @@ TEST(SternLesen, AFaultyLineNamesTheCounterAndTheLastRecordInTheList) {
 
 TEST(SternLesen, FindsTheFileInAnyCaseAndKeepsTheRecords) {
     const std::filesystem::path alt = std::filesystem::current_path();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sterne_test_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sterne_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "Sterne.Dat", std::ios::binary) << katalog(kSternZeilen);
     std::filesystem::current_path(dir);
@@ -144,9 +145,9 @@ TEST(SternFigur, OddCodesBelow50OnTheFirst499Records) {
     struct Fall {
         int code, nummer;
         bool verbunden;
-    } faelle[] = {{21, 1, true},   {-11, 1, true},  {-21, 499, true}, {49, 10, true},  {1, 450, true},
-                  {21, 500, false}, {20, 1, false}, {-10, 1, false},  {51, 1, false},  {59, 1, false},
-                  {99, 1, false},  {61, 1, false},  {0, 1, false}};
+    } faelle[] = {{21, 1, true},    {-11, 1, true}, {-21, 499, true}, {49, 10, true}, {1, 450, true},
+                  {21, 500, false}, {20, 1, false}, {-10, 1, false},  {51, 1, false}, {59, 1, false},
+                  {99, 1, false},   {61, 1, false}, {0, 1, false}};
     for (const Fall& f : faelle) {
         STERN s;
         s.HELL_CODE = static_cast<std::int8_t>(f.code);
@@ -156,7 +157,7 @@ TEST(SternFigur, OddCodesBelow50OnTheFirst499Records) {
 
 // The committed catalogue.
 class Katalog : public ::testing::Test {
-protected:
+   protected:
     static void SetUpTestSuite() {
         sterne::Lesefehler fehler;
         ASSERT_TRUE(lesen(lies(std::string(ZV_SOURCE_DIR) + "/data/STERNE.DAT"), records_, fehler))
@@ -209,9 +210,11 @@ TEST_F(Katalog, FastColumnsAgreeWithThePosition) {
 TEST(KatalogGenerator, ReproducesTheCommittedFile) {
     const char* bsc = "/usr/share/xplanet/stars/BSC";
     const char* clines = "/usr/share/kstars/clines.dat";
-    if (!std::filesystem::exists(bsc) || !std::filesystem::exists(clines) || std::system("python3 --version >/dev/null 2>&1") != 0)
+    if (!std::filesystem::exists(bsc) || !std::filesystem::exists(clines) ||
+        std::system("python3 --version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "the source packages xplanet and kstars-data are not installed";
-    const std::string aus = (std::filesystem::temp_directory_path() / ("sterne_gen_" + std::to_string(getpid()))).string();
+    const std::string aus =
+        (std::filesystem::temp_directory_path() / ("sterne_gen_" + std::to_string(getpid()))).string();
     const std::string befehl = std::string("python3 ") + ZV_SOURCE_DIR + "/tools/sterne_gen.py --bsc " + bsc +
                                " --clines " + clines + " " + aus;
     ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;

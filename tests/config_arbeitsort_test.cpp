@@ -1,7 +1,6 @@
 // The working directory of an installed program: where it goes, and what it
 // prepares there on its first start.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,8 +9,8 @@
 #include <string>
 
 #include "config/arbeitsort.h"
-#include "files/zeilen.h"
 #include "config/zv4_ini.h"
+#include "files/zeilen.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ std::string lesen(const fs::path& p) {
 // A fresh current directory and a data folder with a star file, both under
 // a temporary root; the previous directory comes back afterwards.
 class Arbeitsort : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         vorher_ = fs::current_path();
         char vorlage[] = "/tmp/zvarbeitsort-XXXXXX";

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "files/zeilen.h"
 #include "config/zv4_ini.h"
+#include "files/zeilen.h"
 #include "runtime/cp437.h"
 
 namespace {
@@ -19,9 +19,28 @@ bool lesen(std::string_view bytes, zv4ini::Konfiguration& k) {
 // A valid file of 20 lines as setup writes it; line i (1-based) replaced
 // where the test says so.
 std::string datei(std::map<int, std::string> ersatz = {}, const char* ende = "\r\n") {
-    std::vector<std::string> z = {std::string("Münster    "_cp), "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00",
-                                  " 14.00", " -4", "\x1b*'", "\x1b" "3\x13", "\x1b" "2", "\x1b@", "NOPrint",
-                                  "Color", "  4711", "   815", "  2001", "  9998", "    42", "Ende"};
+    std::vector<std::string> z = {std::string("Münster    "_cp),
+                                  "  -7.36",
+                                  " 52.00",
+                                  "  1",
+                                  "St. Lucia  ",
+                                  "  61.00",
+                                  " 14.00",
+                                  " -4",
+                                  "\x1b*'",
+                                  "\x1b"
+                                  "3\x13",
+                                  "\x1b"
+                                  "2",
+                                  "\x1b@",
+                                  "NOPrint",
+                                  "Color",
+                                  "  4711",
+                                  "   815",
+                                  "  2001",
+                                  "  9998",
+                                  "    42",
+                                  "Ende"};
     for (auto& [nr, text] : ersatz) z[static_cast<std::size_t>(nr - 1)] = text;
     std::string out;
     for (auto& s : z) out += s + ende;
@@ -38,8 +57,12 @@ TEST(Zv4IniLesen, ReadsAllFieldsOfAFileAsSetupWritesIt) {
     EXPECT_EQ(k.ORTS_NAME[2], "St. Lucia  ");
     EXPECT_EQ(k.ORTS_ZONE[2], " -4");
     EXPECT_EQ(k.DRUCKGRAFIK, "\x1b*'");
-    EXPECT_EQ(k.ZEILENABSTAND, "\x1b" "3\x13");
-    EXPECT_EQ(k.NORMABSTAND, "\x1b" "2");
+    EXPECT_EQ(k.ZEILENABSTAND,
+              "\x1b"
+              "3\x13");
+    EXPECT_EQ(k.NORMABSTAND,
+              "\x1b"
+              "2");
     EXPECT_EQ(k.PRINTERRESET, "\x1b@");
     EXPECT_EQ(k.DRUCKER_ART, "NOPrint");
     EXPECT_EQ(k.MONITOR_ART, "Color");
@@ -52,16 +75,38 @@ TEST(Zv4IniLesen, NumberLinesAndTheirRangesDecideWhetherTheFileIsDefective) {
         bool gueltig;
     };
     const Fall faelle[] = {
-        {2, "     -7.36", true},  {2, "-7,36", false},  {2, "", false},      {2, "-7.36 ", false},
-        {3, "+52", true},         {3, "52x", false},    {6, "1e2", true},    {7, "-", false},
-        {4, "-12", true},         {4, "1.0", false},    {4, "32768", false}, {8, "", false},
-        {8, "  -32768", false},   {1, "", true},        {9, "", true},       {14, "x", true},
+        {2, "     -7.36", true},
+        {2, "-7,36", false},
+        {2, "", false},
+        {2, "-7.36 ", false},
+        {3, "+52", true},
+        {3, "52x", false},
+        {6, "1e2", true},
+        {7, "-", false},
+        {4, "-12", true},
+        {4, "1.0", false},
+        {4, "32768", false},
+        {8, "", false},
+        {8, "  -32768", false},
+        {1, "", true},
+        {9, "", true},
+        {14, "x", true},
         // Values setup never writes: outside the ranges, or not finite.
-        {2, "-180.00", true},     {6, " 180", true},    {2, "180.01", false}, {6, "1e30", false},
-        {3, "1e5000", false},     {7, "-1e5000", false}, {3, "90", true},    {7, "-90.01", false},
-        {4, " 12", true},         {8, "-12", true},     {4, "13", false},    {8, "-13", false},
+        {2, "-180.00", true},
+        {6, " 180", true},
+        {2, "180.01", false},
+        {6, "1e30", false},
+        {3, "1e5000", false},
+        {7, "-1e5000", false},
+        {3, "90", true},
+        {7, "-90.01", false},
+        {4, " 12", true},
+        {8, "-12", true},
+        {4, "13", false},
+        {8, "-13", false},
         // Lines are cut before the check: the digit in column 12 is never seen.
-        {2, "         1x", false}, {2, "          1x", true},
+        {2, "         1x", false},
+        {2, "          1x", true},
     };
     for (const Fall& f : faelle) {
         zv4ini::Konfiguration k;
@@ -71,7 +116,8 @@ TEST(Zv4IniLesen, NumberLinesAndTheirRangesDecideWhetherTheFileIsDefective) {
 
 TEST(Zv4IniLesen, CutsLinesToTheirMaximumLengthAndKeepsBlanks) {
     zv4ini::Konfiguration k;
-    ASSERT_TRUE(lesen(datei({{1, "Recklinghausen-Süd"}, {5, ""}, {13, "HP_Jet "}, {14, "Mono"}, {9, "\x1bZ12345"}}), k));
+    ASSERT_TRUE(
+        lesen(datei({{1, "Recklinghausen-Süd"}, {5, ""}, {13, "HP_Jet "}, {14, "Mono"}, {9, "\x1bZ12345"}}), k));
     EXPECT_EQ(k.ORTS_NAME[1], "Recklinghau");
     EXPECT_EQ(k.ORTS_NAME[2], "");
     EXPECT_EQ(k.DRUCKER_ART, "HP_Jet ");
@@ -131,9 +177,26 @@ TEST(Zv4IniSchreiben, LinesInTheirExactWidths) {
 
 TEST(Zv4IniSchreiben, PrinterLinesByKey) {
     using Z = std::array<std::string, 5>;
-    const Z nadel9_1 = {"\x1bZ", "\x1b" "3\x18", "\x1b" "2", "\x1b@", "Nadel_9"};
-    const Z nadel9_2 = {"\x1bZ", "\x1b" "3\x15", "\x1b" "2", "\x1b@", "Nadel_9"};
-    auto standard = [](const char* art) { return Z{"\x1b*'", "\x1b" "3\x13", "\x1b" "2", "\x1b@", art}; };
+    const Z nadel9_1 = {"\x1bZ",
+                        "\x1b"
+                        "3\x18",
+                        "\x1b"
+                        "2",
+                        "\x1b@", "Nadel_9"};
+    const Z nadel9_2 = {"\x1bZ",
+                        "\x1b"
+                        "3\x15",
+                        "\x1b"
+                        "2",
+                        "\x1b@", "Nadel_9"};
+    auto standard = [](const char* art) {
+        return Z{"\x1b*'",
+                 "\x1b"
+                 "3\x13",
+                 "\x1b"
+                 "2",
+                 "\x1b@", art};
+    };
     EXPECT_EQ(zv4ini::drucker_zeilen(1), nadel9_1);
     EXPECT_EQ(zv4ini::drucker_zeilen(2), nadel9_2);
     for (int taste : {3, 4, 5, 6, 7}) EXPECT_EQ(zv4ini::drucker_zeilen(taste), standard("Nadel24")) << taste;
@@ -144,9 +207,10 @@ TEST(Zv4IniSchreiben, PrinterLinesByKey) {
 
 TEST(Zv4IniSchreiben, WrittenLinesReadBackWithoutError) {
     std::string text;
-    for (const std::string& z : {zv4ini::name_zeile("Quito"), zv4ini::laengen_zeile(78.3L), zv4ini::breiten_zeile(-0.13L),
-                                 zv4ini::zonen_zeile(-5), zv4ini::name_zeile("Longyearbyen"), zv4ini::laengen_zeile(-15.38L),
-                                 zv4ini::breiten_zeile(78.13L), zv4ini::zonen_zeile(12)})
+    for (const std::string& z :
+         {zv4ini::name_zeile("Quito"), zv4ini::laengen_zeile(78.3L), zv4ini::breiten_zeile(-0.13L),
+          zv4ini::zonen_zeile(-5), zv4ini::name_zeile("Longyearbyen"), zv4ini::laengen_zeile(-15.38L),
+          zv4ini::breiten_zeile(78.13L), zv4ini::zonen_zeile(12)})
         text += z + std::string(zv4ini::kZeilenEnde);
     zv4ini::Konfiguration k;
     ASSERT_TRUE(lesen(text, k));

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ecliptic_sitzung.h"
 #include "views/ecliptic/ekliptik_animation.h"
 #include "views/ecliptic/ekliptik_projektion.h"
-#include "ecliptic_sitzung.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ Zeilen erwartete_daten(const std::vector<real>& schritte, std::size_t anzahl) {
 // that step, which the animation reads after the next step; then `danach`
 // and ESC to the main menu; in the given look (monitor "Color" or
 // "Mono ") and with the given program arguments.
-zvtest::Result animation_mit(const std::vector<Zeilen>& tasten_nach_schritt, const Zeilen& danach, const std::string& monitor,
-                             const Zeilen& args) {
+zvtest::Result animation_mit(const std::vector<Zeilen>& tasten_nach_schritt, const Zeilen& danach,
+                             const std::string& monitor, const Zeilen& args) {
     Zeilen script = {"key a"};
     for (std::size_t i = 0; i < tasten_nach_schritt.size(); ++i) {
         const std::size_t tasten = tasten_nach_schritt[i].size();
@@ -136,12 +136,14 @@ TEST(EkliptikAnimation, TrackThenBackToTheStartingDate) {
         const char* monitor;
         Zeilen args;
         std::uint32_t spur;
-    } faelle[] = {{"Color", {"--no-mouse"}, kHellrot}, {"Color", {"--no-mouse", "m"}, kWeiss},
-                  {"Mono ", {"--no-mouse"}, kHellrot}, {"Mono ", {"--no-mouse", "M"}, kWeiss}};
+    } faelle[] = {{"Color", {"--no-mouse"}, kHellrot},
+                  {"Color", {"--no-mouse", "m"}, kWeiss},
+                  {"Mono ", {"--no-mouse"}, kHellrot},
+                  {"Mono ", {"--no-mouse", "M"}, kWeiss}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.monitor) + (f.args.size() > 1 ? " m" : ""));
-        const zvtest::Result r = animation_mit({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}}, {"key q", "wait 800", "snap nach_q"},
-                                               f.monitor, f.args);
+        const zvtest::Result r = animation_mit({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+                                               {"key q", "wait 800", "snap nach_q"}, f.monitor, f.args);
         berlin_2000();
         const Punkt mars = projiziert(ZUSTAND.REKTASZENSION[4], ZUSTAND.DEKLINATION[4], 1, 1, 1);
         const zvtest::Snapshot& spur = r.snap("s10");
@@ -165,7 +167,8 @@ TEST(EkliptikAnimation, MGoesToTheMainMenu) {
 
 // P prints the chart during the animation and the animation goes on.
 TEST(EkliptikAnimation, PrintsDuringTheAnimation) {
-    const zvtest::Result r = animation({{"key p"}}, {"wait 800", "snap dialog", "key n", "wait 1190", "snap weiter", "key q", "wait 800", "snap nach_q"});
+    const zvtest::Result r = animation({{"key p"}}, {"wait 800", "snap dialog", "key n", "wait 1190", "snap weiter",
+                                                     "key q", "wait 800", "snap nach_q"});
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
     EXPECT_NE(gezeigtes_datum(r.snap("dialog")), gezeigtes_datum(r.snap("weiter")));
     EXPECT_EQ(text_abweichungen(r.snap("nach_q"), 441 + 62, 281 + 8, "Cursor aktiv !"), 0);
@@ -177,14 +180,15 @@ TEST(EkliptikAnimation, PrintsDuringTheAnimation) {
 // print or after it.
 TEST(EkliptikAnimation, MonochromePrintLeavesNoHorizonBehind) {
     constexpr std::uint32_t kBlau = 0x0000AA, kHellgruen = 0x55FF55;
-    const zvtest::Result r = animation_mit({{"key p"}}, {"wait 800", "key n", "wait 1190", "snap weiter", "key q", "wait 800"},
-                                           "Mono ", {"--no-mouse"});
+    const zvtest::Result r = animation_mit(
+        {{"key p"}}, {"wait 800", "key n", "wait 1190", "snap weiter", "key q", "wait 800"}, "Mono ", {"--no-mouse"});
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
     berlin_2000();
     int gezeigt = 0;
     for (const HorizontPunkt& h : horizont_punkte(ORTS_BREITE_GRAD(), ZUSTAND.STERNZEIT)) {
         const Punkt p = projiziert(h.rektaszension, h.deklination, 1, 1, 1);
-        if (p.x <= 30 || p.x >= 639 || p.y <= 29 || p.y >= 322 || r.snap("karte").pixel(p.x, p.y) != kHellgruen) continue;
+        if (p.x <= 30 || p.x >= 639 || p.y <= 29 || p.y >= 322 || r.snap("karte").pixel(p.x, p.y) != kHellgruen)
+            continue;
         ++gezeigt;
         EXPECT_NE(r.snap("s1").pixel(p.x, p.y), kBlau) << p.x << "," << p.y;
         EXPECT_NE(r.snap("weiter").pixel(p.x, p.y), kBlau) << p.x << "," << p.y;
@@ -195,7 +199,16 @@ TEST(EkliptikAnimation, MonochromePrintLeavesNoHorizonBehind) {
 // Keys without a meaning, extended keys, clicks and W with its waiting key
 // leave the animation running; ESC ends it like Q.
 TEST(EkliptikAnimation, OtherKeysAreIgnoredAndEscEnds) {
-    const zvtest::Result r = animation({{"key x"}, {"key F1"}, {"key RETURN"}, {"key 7"}, {"clickxy 300 200"}, {"key w"}, {"wait 2000"}, {"key k"}, {}, {}},
+    const zvtest::Result r = animation({{"key x"},
+                                        {"key F1"},
+                                        {"key RETURN"},
+                                        {"key 7"},
+                                        {"clickxy 300 200"},
+                                        {"key w"},
+                                        {"wait 2000"},
+                                        {"key k"},
+                                        {},
+                                        {}},
                                        {"key ESC", "wait 800", "snap nach_q"});
     EXPECT_NE(gezeigtes_datum(r.snap("s1")), gezeigtes_datum(r.snap("s6")));
     EXPECT_EQ(gezeigtes_datum(r.snap("s7")), gezeigtes_datum(r.snap("s8")));  // W waits

@@ -22,7 +22,7 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
         const char* taste;
         real r;
         int z;
-        int knopf_x;           // left end of the region's button
+        int knopf_x;             // left end of the region's button
         int kasten_x, kasten_y;  // corner of the date box
     } faelle[] = {
         {"1", 2.9L, 3, 81, 80, 41},   {"2", 2.5L, 3, 105, 80, 61},  {"3", 2.0L, 3, 129, 390, 31},
@@ -31,7 +31,8 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
     berlin_2000();
     for (const char* monitor : {"Color", "Mono "}) {
         Zeilen script;
-        for (const Fall& f : faelle) script.insert(script.end(), {std::string("key ") + f.taste, "wait 300", std::string("snap r") + f.taste});
+        for (const Fall& f : faelle)
+            script.insert(script.end(), {std::string("key ") + f.taste, "wait 300", std::string("snap r") + f.taste});
         script.insert(script.end(), {"key ESC", "wait 300", "snap menue"});
         const bool farbe = monitor[0] == 'C';
         const zvtest::Result r = ekliptik(script, kBerlin, "", {}, {"--no-mouse"}, monitor);
@@ -39,7 +40,8 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
             SCOPED_TRACE(std::string(monitor) + " region " + f.taste);
             const zvtest::Snapshot& s = r.snap(std::string("r") + f.taste);
             EXPECT_EQ(text_abweichungen(s, f.kasten_x + 62, f.kasten_y + 8, "Cursor aktiv !"), 0);
-            const Punkt sonne = projiziert(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1], f.r, f.z, f.z == 1 ? 1 : 1.7L);
+            const Punkt sonne =
+                projiziert(ZUSTAND.REKTASZENSION[1], ZUSTAND.DEKLINATION[1], f.r, f.z, f.z == 1 ? 1 : 1.7L);
             if (sonne.x > 30 && sonne.x < 639) {
                 EXPECT_GE(zaehlen(s, sonne.x, 60, sonne.x, 120, kCyan), 50);
                 EXPECT_LE(zaehlen(s, sonne.x + 1, 60, sonne.x + 1, 120, kCyan), 2);  // the dotted grid
@@ -108,13 +110,15 @@ TEST(EkliptikAnsicht, HorizonLegendByLatitude) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.breite);
-        const zvtest::Result r = ekliptik({"key 1", "wait 300", "snap r1", "key ESC", "wait 500"}, eigener_ort(f.breite, "-13.25"));
+        const zvtest::Result r =
+            ekliptik({"key 1", "wait 300", "snap r1", "key ESC", "wait 500"}, eigener_ort(f.breite, "-13.25"));
         for (const auto& [name, y] : {std::pair<std::string, int>{"karte", f.y0}, {"r1", f.y1}}) {
             const zvtest::Snapshot& s = r.snap(name);
             EXPECT_TRUE(text_passt(s, 559, 342, f.text)) << name;
             if (y == 0) {
                 // No grey row above the zodiac signs (the 0 h line is one column).
-                for (int zeile = 21; zeile < 300; ++zeile) EXPECT_LT(zaehlen(s, 150, zeile, 639, zeile, kGrau), 60) << name << zeile;
+                for (int zeile = 21; zeile < 300; ++zeile)
+                    EXPECT_LT(zaehlen(s, 150, zeile, 639, zeile, kGrau), 60) << name << zeile;
                 continue;
             }
             EXPECT_GT(zaehlen(s, 150, y, 639, y, kGrau), 150) << name;
@@ -146,9 +150,10 @@ TEST(EkliptikAnsicht, WhiteMarksByArgument) {
 // click on "Animation" runs the animation (its legend replaces the box of
 // the site), "Menue" leaves.
 TEST(EkliptikAnsicht, ClicksOnTheButtons) {
-    const zvtest::Result r = ekliptik({"clickxy 136 340", "wait 300", "snap r3", "clickxy 500 8", "wait 500", "snap anim",
-                                       "key q", "wait 800", "snap zurueck", "clickxy 260 340", "wait 500", "snap menue"},
-                                      kBerlin, "", {}, {});
+    const zvtest::Result r =
+        ekliptik({"clickxy 136 340", "wait 300", "snap r3", "clickxy 500 8", "wait 500", "snap anim", "key q",
+                  "wait 800", "snap zurueck", "clickxy 260 340", "wait 500", "snap menue"},
+                 kBerlin, "", {}, {});
     EXPECT_EQ(r.snap("r3").pixel(130, 338), 0x5555FFu);  // region 3's button filled
     EXPECT_EQ(text_abweichungen(r.snap("r3"), 390 + 62, 31 + 8, "Maus aktiv !"), 0);
     EXPECT_TRUE(text_passt(r.snap("anim"), 394, 342, "+  -  Warten  P  Quit"));
@@ -161,7 +166,7 @@ TEST(EkliptikAnsicht, ClicksOnTheButtons) {
 TEST(EkliptikAnsicht, HelpAndBackToTheRegion) {
     const zvtest::Result r = ekliptik({"key 1", "wait 300", "key F1", "wait 300", "snap hilfe1", "key x", "wait 300",
                                        "key x", "wait 300", "snap zurueck", "key ESC", "wait 500", "snap menue"});
-    EXPECT_NE(text_abweichungen(r.snap("hilfe1"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);  // not the chart
+    EXPECT_NE(text_abweichungen(r.snap("hilfe1"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);   // not the chart
     EXPECT_EQ(text_abweichungen(r.snap("zurueck"), 80 + 62, 41 + 8, "Cursor aktiv !"), 0);  // region 1's box
     EXPECT_EQ(r.snap("zurueck").pixel(82, 338), 0x5555FFu);
     EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);

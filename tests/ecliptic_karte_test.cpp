@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "astro_moment.h"
 #include "astro/planeten.h"
-#include "views/ecliptic/ekliptik_karte.h"
-#include "views/ecliptic/ekliptik_sterne.h"
+#include "astro_moment.h"
+#include "catalog/sterne.h"
+#include "katalog_datei.h"
 #include "output/startbilder.h"
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
-#include "katalog_datei.h"
-#include "catalog/sterne.h"
 #include "support/view_test.h"
+#include "views/ecliptic/ekliptik_karte.h"
+#include "views/ecliptic/ekliptik_sterne.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ STERN stern(int rekt, int dekl, int code) {
 }
 
 class Karte : public zvtest::ViewTest {
-protected:
+   protected:
     static std::vector<STERN>& katalog() { return himmel_test::katalog_aus_datei(); }
 
     void SetUp() override {
@@ -176,8 +176,9 @@ TEST_F(Karte, PlanetCrossesStayInTheirColourWhenTheMarksAreTakenOff) {
                         // The pointers cross the middle column too; the tracks cover it.
                         for (const Punkt d : kKreuz)
                             if (spuren || (d.y == 0 && d.x != 0)) {
-                                EXPECT_EQ(pixel(p.x + d.x, p.y + d.y), f) << "body " << n << " region R "
-                                                                          << static_cast<double>(r) << (spuren ? " tracks" : "");
+                                EXPECT_EQ(pixel(p.x + d.x, p.y + d.y), f)
+                                    << "body " << n << " region R " << static_cast<double>(r)
+                                    << (spuren ? " tracks" : "");
                             }
                         for (const Punkt d : kKreuz) gesetzt += pixel(p.x + d.x, p.y + d.y) != 0;
                     }
@@ -195,9 +196,8 @@ TEST_F(Karte, PlanetCrossesStayInTheirColourWhenTheMarksAreTakenOff) {
 // unless the two lie on opposite sides of 0 h; crosses with rings by
 // brightness in region 0.
 TEST_F(Karte, FigureLinesAndCrossesInRegion0) {
-    std::vector<STERN> klein = {stern(0, 0, 0),
-                                stern(2350, 1000, 21), stern(10, 1000, 60),     // across 0 h
-                                stern(600, -2000, 21), stern(700, -2000, 60),   // one hour apart
+    std::vector<STERN> klein = {stern(0, 0, 0),         stern(2350, 1000, 21), stern(10, 1000, 60),  // across 0 h
+                                stern(600, -2000, 21),  stern(700, -2000, 60),                       // one hour apart
                                 stern(1200, 4000, -10), stern(1300, 4000, 60)};
     for (std::size_t i = 0; i + 1 < klein.size(); ++i) klein[i].NAECHSTER = &klein[i + 1];
     STERN_KATALOG = klein.data();
@@ -244,7 +244,8 @@ TEST_F(Karte, FigureLinesOnlyFromRecordsWithTheFigureFlag) {
         bereich(r, z, ps);
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::to_string(f.code) + " region R " + std::to_string(static_cast<double>(r)));
-            std::vector<STERN> klein = {stern(0, 0, 0), stern(1800, 1000, f.code), stern(1600, 1000, 60), stern(0, 0, 60)};
+            std::vector<STERN> klein = {stern(0, 0, 0), stern(1800, 1000, f.code), stern(1600, 1000, 60),
+                                        stern(0, 0, 60)};
             for (std::size_t i = 0; i + 1 < klein.size(); ++i) klein[i].NAECHSTER = &klein[i + 1];
             STERN_KATALOG = klein.data();
             gr::cleardevice();

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "astro_moment.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
-#include "views/ecliptic/objekt_zeigen.h"
+#include "astro_moment.h"
 #include "katalog_datei.h"
 #include "output/startbilder.h"
-#include "screen/bildschirm.h"
-#include "support/inprocess.h"
 #include "platform/display.h"
 #include "platform/graph.h"
+#include "screen/bildschirm.h"
 #include "state/koerper_namen.h"
 #include "state/zustand.h"
+#include "support/inprocess.h"
 #include "support/session.h"
 #include "support/view_test.h"
+#include "views/ecliptic/objekt_zeigen.h"
 
 namespace {
 
@@ -104,30 +104,32 @@ TEST_F(ObjektMarke, ClickEndsThePicture) {
 // The star of the star sheet (body 11): its position from element 11 of
 // the lists, its name from STERNBLATT_NAME.
 TEST_F(ObjektMarke, TableStarOfTheStarSheet) {
-    const zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "key j", "wait 300", "snap karte", "key x"}, {"--no-mouse"}, [] {
-        astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
-        POSITIONEN_BERECHNEN();
-        DATUM_AUS_TAGESNUMMER();
-        Zustand& z = ZUSTAND;
-        z.MONITOR_ART = "Color";
-        z.HINTERGRUND = 1;
-        z.FARBE_AN = true;
-        STERN_KATALOG = himmel_test::katalog_aus_datei().data();
-        GRAFIK_MODUS_SETZEN();
-        gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
-        gr::setactivepage(1);
-        STARTBILDER_ZEICHNEN();
-        TEXT_MODUS();
-        z.OBJEKT_NR = 11;
-        z.REKTASZENSION[11] = 4.6L;  // Aldebaran, 4 h 36 min, +16 deg 30 min
-        z.DEKLINATION[11] = 16.5L;
-        z.STERNBLATT_NAME = "Aldebaran";
-        OBJEKT_ZEIGEN();
-        std::fprintf(stderr, "%d\n", z.OBJEKT_NR);
-    });
+    const zvtest::ChildResult r =
+        zvtest::run_in_child({"wait 100", "key j", "wait 300", "snap karte", "key x"}, {"--no-mouse"}, [] {
+            astro_test::moment(2000, 1, 1, 12.00L, 1, astro_test::kBerlinBreite, astro_test::kBerlinLaenge);
+            POSITIONEN_BERECHNEN();
+            DATUM_AUS_TAGESNUMMER();
+            Zustand& z = ZUSTAND;
+            z.MONITOR_ART = "Color";
+            z.HINTERGRUND = 1;
+            z.FARBE_AN = true;
+            STERN_KATALOG = himmel_test::katalog_aus_datei().data();
+            GRAFIK_MODUS_SETZEN();
+            gr::settextjustify(gr::CENTER_TEXT, gr::CENTER_TEXT);
+            gr::setactivepage(1);
+            STARTBILDER_ZEICHNEN();
+            TEXT_MODUS();
+            z.OBJEKT_NR = 11;
+            z.REKTASZENSION[11] = 4.6L;  // Aldebaran, 4 h 36 min, +16 deg 30 min
+            z.DEKLINATION[11] = 16.5L;
+            z.STERNBLATT_NAME = "Aldebaran";
+            OBJEKT_ZEIGEN();
+            std::fprintf(stderr, "%d\n", z.OBJEKT_NR);
+        });
     const zvtest::Snapshot s = r.snap("karte");
     const real k = 639.0L / 720;
-    const Punkt p{static_cast<int>(std::lrint(k * (720 - 24 * (4.6L + 2)))), static_cast<int>(std::lrint(160 - 2 * 16.5L))};
+    const Punkt p{static_cast<int>(std::lrint(k * (720 - 24 * (4.6L + 2)))),
+                  static_cast<int>(std::lrint(160 - 2 * 16.5L))};
     EXPECT_GE(zaehlen(s, p, 5, kGelb), 12);
     EXPECT_LE(namens_abweichungen(s, "Aldebaran"), 2);  // the dotted line through the star crosses the box
     EXPECT_EQ(r.stderr_text, "99\n");

@@ -16,11 +16,9 @@ TEST(EkliptikBereich, RegionTableAndTheNarrowScreen) {
         int massstab;
         real pixel;
     } faelle[] = {
-        {'1', k640, 2.9L, 3, 1.7L},          {'1', 647.0L / 720, 2.9L, 3, 1.7L},
-        {'1', 648.0L / 720, 3.0L, 3, 1.7L},  {'1', 719.0L / 720, 3.0L, 3, 1.7L},
-        {'2', k640, 2.5L, 3, 1.7L},          {'3', k640, 2.0L, 3, 1.7L},
-        {'4', k640, 1.5L, 3, 1.7L},          {'5', k640, 1.0L, 3, 1.7L},
-        {'0', k640, 1.0L, 1, 1.0L},
+        {'1', k640, 2.9L, 3, 1.7L},         {'1', 647.0L / 720, 2.9L, 3, 1.7L}, {'1', 648.0L / 720, 3.0L, 3, 1.7L},
+        {'1', 719.0L / 720, 3.0L, 3, 1.7L}, {'2', k640, 2.5L, 3, 1.7L},         {'3', k640, 2.0L, 3, 1.7L},
+        {'4', k640, 1.5L, 3, 1.7L},         {'5', k640, 1.0L, 3, 1.7L},         {'0', k640, 1.0L, 1, 1.0L},
     };
     for (const Fall& f : faelle) {
         const EkliptikBereich b = ekliptik_bereich(f.taste, f.x_faktor);
@@ -46,13 +44,13 @@ TEST(EkliptikProjektion, PixelsOfKnownPositions) {
         real alpha, delta;
         int x, y;
     } faelle[] = {
-        {ganz, -2, 0, 639, 160},     // right edge, equator
-        {ganz, 0, 23.5L, 596, 113},  // 596.4; the northern tropic
-        {ganz, 6, -10, 469, 180},    // 468.6
-        {ganz, 12, 60, 341, 40},     // 340.8
-        {ganz, 24, -50, 85, 260},    // 85.2
-        {eins, 17, 10, 639, 126},    // region 1 starts at 17 h; label " 10"
-        {eins, 26.5L, -30, 32, 262}, // 31.95 near the frame; label "-30"
+        {ganz, -2, 0, 639, 160},       // right edge, equator
+        {ganz, 0, 23.5L, 596, 113},    // 596.4; the northern tropic
+        {ganz, 6, -10, 469, 180},      // 468.6
+        {ganz, 12, 60, 341, 40},       // 340.8
+        {ganz, 24, -50, 85, 260},      // 85.2
+        {eins, 17, 10, 639, 126},      // region 1 starts at 17 h; label " 10"
+        {eins, 26.5L, -30, 32, 262},   // 31.95 near the frame; label "-30"
         {eins, 20, -12.5L, 447, 202},  // 447.3; 202.5 rounds to even
     };
     for (const Fall& f : faelle) {
@@ -90,7 +88,7 @@ TEST(HorizontPunkte, SouthernPointsKeepWholeDegrees) {
 TEST(HorizontPunkte, EquatorHorizonRunsThroughThePoles) {
     const auto punkte = horizont_punkte(0, 0);
     EXPECT_NEAR(static_cast<double>(punkte[0].deklination), 90, 0.01);
-    EXPECT_EQ(punkte[18].deklination, -89);  // -89.99 keeps whole degrees
+    EXPECT_EQ(punkte[18].deklination, -89);                            // -89.99 keeps whole degrees
     EXPECT_NEAR(static_cast<double>(punkte[9].deklination), 0, 0.01);  // east
 }
 
@@ -105,8 +103,7 @@ TEST(HorizontLegende, LineOfTheLatitudeLimit) {
         {52.5L, 1.7L, 288},  // nearest(63.75) = 64
         {-40, 1.7L, -10},    // 221 above 153 becomes nearest(221 - 306) = -85
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(horizont_legende_y(f.phi, f.massstab), f.y) << static_cast<double>(f.phi);
+    for (const Fall& f : faelle) EXPECT_EQ(horizont_legende_y(f.phi, f.massstab), f.y) << static_cast<double>(f.phi);
 }
 
 TEST(DatumsKastenLage, BoxByRegion) {
@@ -119,10 +116,8 @@ TEST(DatumsKastenLage, BoxByRegion) {
         {1.0L, 3, 639, {499, 624, 31, 44}},    // region 5
         {1.5L, 3, 639, {106, 231, 31, 44}},    // nearest(106.5) = 106
         {2.0L, 3, 639, {390, 515, 31, 44}},    // nearest(390.5) = 390
-        {2.5L, 3, 639, {80, 205, 61, 74}},
-        {2.9L, 3, 639, {80, 205, 41, 54}},
-        {3.0L, 3, 719, {80, 205, 41, 54}},
-        {1.2L, 3, 639, {201, 325, 201, 213}},  // no rule: the default
+        {2.5L, 3, 639, {80, 205, 61, 74}},    {2.9L, 3, 639, {80, 205, 41, 54}},
+        {3.0L, 3, 719, {80, 205, 41, 54}},    {1.2L, 3, 639, {201, 325, 201, 213}},  // no rule: the default
     };
     for (const Fall& f : faelle) {
         const DatumsKasten l = datums_kasten_lage(f.faktor, f.massstab, f.max_x / 720.0L, f.max_x);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "astro_moment.h"
-#include "hardcopy_sitzung.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
+#include "astro_moment.h"
+#include "hardcopy_sitzung.h"
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "runtime/number_text.h"
@@ -37,7 +37,8 @@ inline Zeilen eigener_ort(const std::string& breite, const std::string& laenge) 
 // then `vorher` (the precession answer), S for the constellation figures,
 // and the given lines in the chart. The printer writes to drucker.prn.
 inline zvtest::Result ekliptik(const Zeilen& danach, const Zeilen& ort = kBerlin, const std::string& jahr = "",
-                        const Zeilen& vorher = {}, Zeilen args = {"--no-mouse"}, const std::string& monitor = "Color") {
+                               const Zeilen& vorher = {}, Zeilen args = {"--no-mouse"},
+                               const std::string& monitor = "Color") {
     zvtest::Session s;
     s.default_config = false;
     s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", monitor);

@@ -22,8 +22,12 @@ TEST(Zeilen, DosLineEndsCtrlZAndTheBounds) {
         Zeilen zeilen;
     };
     const Fall faelle[] = {
-        {"a\r\n\r\nb\n\rc\x1a" "d\r\n", 10, 80, {"a", "", "b", "", "c"}},  // CR LF, LF, CR; Ctrl-Z ends the file
-        {"abc\r\ndefg\rhi", 10, 2, {"ab", "de", "hi"}},                      // cut, the rest of a line skipped
+        {"a\r\n\r\nb\n\rc\x1a"
+         "d\r\n",
+         10,
+         80,
+         {"a", "", "b", "", "c"}},                       // CR LF, LF, CR; Ctrl-Z ends the file
+        {"abc\r\ndefg\rhi", 10, 2, {"ab", "de", "hi"}},  // cut, the rest of a line skipped
         {"a\nb\nc\n", 2, 80, {"a", "b"}},
         {"a\r", 10, 80, {"a"}},  // no line after a final line end
         {"", 10, 80, {}},
@@ -39,7 +43,7 @@ TEST(Zeilen, DosLineEndsCtrlZAndTheBounds) {
 }
 
 class ZeilenDatei : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("zeilen_test_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
@@ -65,12 +69,9 @@ TEST_F(ZeilenDatei, OnlyARegularFileIsRead) {
         Zeilen zeilen;
     };
     const Fall faelle[] = {
-        {"text", konfig::Lesen::gelesen, {"ein", "zwe"}},
-        {"lang", konfig::Lesen::gelesen, {std::string(3, '\0')}},
-        {"verzeichnis", konfig::Lesen::nicht_offen, {}},
-        {"fifo", konfig::Lesen::nicht_offen, {}},
-        {"null", konfig::Lesen::nicht_offen, {}},
-        {"fehlt", konfig::Lesen::nicht_offen, {}},
+        {"text", konfig::Lesen::gelesen, {"ein", "zwe"}}, {"lang", konfig::Lesen::gelesen, {std::string(3, '\0')}},
+        {"verzeichnis", konfig::Lesen::nicht_offen, {}},  {"fifo", konfig::Lesen::nicht_offen, {}},
+        {"null", konfig::Lesen::nicht_offen, {}},         {"fehlt", konfig::Lesen::nicht_offen, {}},
     };
     for (const Fall& f : faelle) {
         Zeilen z;

@@ -15,9 +15,28 @@ namespace hardcopy_test {
 inline std::string zv4_ini(const std::string& drucker, const std::string& monitor) {
     const std::string grafik = drucker == "Nadel_9" ? "\x1bZ" : "\x1b*'";
     const std::string zeilen[] = {
-        "Münster    ", "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00", " 14.00", " -4",
-        grafik, "\x1b" "3\x13", "\x1b" "2", "\x1b@", drucker, monitor,
-        "  4711", "   815", "  2001", "  9998", "    42", "Testkonfiguration",
+        "Münster    ",
+        "  -7.36",
+        " 52.00",
+        "  1",
+        "St. Lucia  ",
+        "  61.00",
+        " 14.00",
+        " -4",
+        grafik,
+        "\x1b"
+        "3\x13",
+        "\x1b"
+        "2",
+        "\x1b@",
+        drucker,
+        monitor,
+        "  4711",
+        "   815",
+        "  2001",
+        "  9998",
+        "    42",
+        "Testkonfiguration",
     };
     std::string text;
     for (const auto& z : zeilen) text += cp437::from_utf8(z) + "\r\n";
@@ -27,8 +46,9 @@ inline std::string zv4_ini(const std::string& drucker, const std::string& monito
 // Main menu for the date typed in (or today's, jahr = 0), key J, then the
 // given script lines. The printer stream goes to drucker.prn unless
 // `drucker` names another destination.
-inline zvtest::Session jupiter_sitzung(const std::vector<std::string>& danach, const std::string& drucker_art = "Nadel24",
-                                       const std::string& monitor = "Color", int jahr = 0, int monat = 0, int tag = 0,
+inline zvtest::Session jupiter_sitzung(const std::vector<std::string>& danach,
+                                       const std::string& drucker_art = "Nadel24", const std::string& monitor = "Color",
+                                       int jahr = 0, int monat = 0, int tag = 0,
                                        const std::string& drucker = "drucker.prn") {
     zvtest::Session s;
     s.clock = "2000-01-05T12:00";

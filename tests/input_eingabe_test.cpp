@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "input/eingabe.h"
+#include "input_tasten.h"
 #include "platform/console.h"
 #include "platform/display.h"
-#include "input_tasten.h"
 #include "state/zustand.h"
 #include "support/machine.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr int kSpalte = 30, kZeile = 10;
 
 class Kasten : public zvtest::MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         ZUSTAND = Zustand{};
@@ -47,17 +47,17 @@ TEST_F(Kasten, GanzzahlEditing) {
         std::string_view tasten;
         int ergebnis;
     } faelle[] = {
-        {3, "1", "\r", 1},                // RETURN keeps the default
-        {3, "1", "26\r", 26},             // the first key replaces it
-        {3, "1", "1234\r", 123},          // a full field ignores further keys
-        {3, "1", "9\b4\r", 4},            // backspace
-        {3, "7", "\b\r\r", 7},            // emptied box does not convert: default again
-        {3, "7", "1-2\r\r", 7},           // malformed number: default again
-        {3, "7", "x5\r", 5},              // a refused first key still clears the default
+        {3, "1", "\r", 1},        // RETURN keeps the default
+        {3, "1", "26\r", 26},     // the first key replaces it
+        {3, "1", "1234\r", 123},  // a full field ignores further keys
+        {3, "1", "9\b4\r", 4},    // backspace
+        {3, "7", "\b\r\r", 7},    // emptied box does not convert: default again
+        {3, "7", "1-2\r\r", 7},   // malformed number: default again
+        {3, "7", "x5\r", 5},      // a refused first key still clears the default
         {6, "2000", "-4713\r", -4713},
-        {6, "2000", "99999\r\r", 2000},   // beyond 16 bits: default again
-        {3, " 5", "\r", 5},               // leading blanks of a default
-        {3, "1", "\x00K3\r"sv, 3},          // an extended key is refused in both halves
+        {6, "2000", "99999\r\r", 2000},  // beyond 16 bits: default again
+        {3, " 5", "\r", 5},              // leading blanks of a default
+        {3, "1", "\x00K3\r"sv, 3},       // an extended key is refused in both halves
     };
     for (const Fall& f : faelle) {
         SetUp();
@@ -75,12 +75,10 @@ TEST_F(Kasten, RealEditing) {
         const char* tasten;
         real ergebnis;
     } faelle[] = {
-        {"12.00", "\r", 12.0L},
-        {"12.00", "15,30\r", 15.30L},       // comma as the point
-        {"12.00", "0\r", 0.000001L},        // zero is never stored
-        {"12.00", "-0.0\r", 0.000001L},
-        {"12.00", "1.2.3\r\r", 12.0L},      // does not convert: default again
-        {"12.00", "23.594\r", 23.59L},      // full field
+        {"12.00", "\r", 12.0L},         {"12.00", "15,30\r", 15.30L},   // comma as the point
+        {"12.00", "0\r", 0.000001L},                                    // zero is never stored
+        {"12.00", "-0.0\r", 0.000001L}, {"12.00", "1.2.3\r\r", 12.0L},  // does not convert: default again
+        {"12.00", "23.594\r", 23.59L},                                  // full field
         {" 52.3", "\r", 52.3L},
     };
     for (const Fall& f : faelle) {
@@ -119,8 +117,8 @@ TEST(MonatsTage, LeapYearsOfBothCalendars) {
     struct Fall {
         int jahr, monat, tage;
     } faelle[] = {
-        {2000, 2, 29}, {1900, 2, 28}, {1500, 2, 29}, {-1, 2, 29},   {-2, 2, 28},   {-5, 2, 29},
-        {4, 2, 29},    {1, 2, 28},    {1582, 2, 28}, {1600, 2, 29}, {1700, 2, 28}, {2024, 2, 29},
+        {2000, 2, 29}, {1900, 2, 28}, {1500, 2, 29}, {-1, 2, 29},    {-2, 2, 28},   {-5, 2, 29},
+        {4, 2, 29},    {1, 2, 28},    {1582, 2, 28}, {1600, 2, 29},  {1700, 2, 28}, {2024, 2, 29},
         {2023, 2, 28}, {2000, 1, 31}, {2000, 4, 30}, {2000, 12, 31}, {1900, 9, 30},
     };
     for (const Fall& f : faelle) {
@@ -143,7 +141,7 @@ TEST(MinutenGueltig, BelowSixtyOnBothSides) {
         real wert;
         bool gueltig;
     } faelle[] = {
-        {12.59L, true}, {12.60L, false}, {23.59L, true}, {52.60L, false}, {52.59L, true},
+        {12.59L, true},    {12.60L, false}, {23.59L, true},   {52.60L, false}, {52.59L, true},
         {0.000001L, true}, {-52.59L, true}, {-52.60L, false}, {-180.0L, true}, {90.0L, true},
     };
     for (const Fall& f : faelle) EXPECT_EQ(MINUTEN_GUELTIG(f.wert), f.gueltig) << static_cast<double>(f.wert);

@@ -8,12 +8,12 @@
 
 #include "input/orts_auswahl.h"
 #include "input_tasten.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
+#include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
-#include "support/session.h"
 #include "support/machine.h"
+#include "support/session.h"
 
 namespace {
 
@@ -22,13 +22,12 @@ TEST(OrtslisteNummer, CellsOfBothPages) {
         const char* kontext;
         int spalte, zeile, nummer;  // -1: no row
     } faelle[] = {
-        {"Stdt1", 4, 8, 1},   {"Stdt1", 37, 22, 15}, {"Stdt1", 3, 8, -1},  {"Stdt1", 38, 8, -1},
-        {"Stdt1", 20, 7, -1}, {"Stdt1", 20, 23, -1}, {"Stdt1", 43, 8, 16}, {"Stdt1", 76, 17, 25},
-        {"Stdt1", 77, 17, -1}, {"Stdt1", 43, 18, -1}, {"Stdt1", 50, 19, 0}, {"Stdt1", 50, 20, 99},
-        {"Stdt1", 50, 21, -1}, {"Stdt1", 42, 19, -1},
-        {"Stdt2", 4, 8, 26},  {"Stdt2", 37, 22, 40}, {"Stdt2", 43, 8, 41}, {"Stdt2", 43, 15, 48},
-        {"Stdt2", 43, 16, 49}, {"Stdt2", 76, 17, 50}, {"Stdt2", 60, 19, 0}, {"Stdt2", 60, 20, -1},
-        {"Haupt", 4, 8, -1},  {" ", 4, 8, -1},
+        {"Stdt1", 4, 8, 1},    {"Stdt1", 37, 22, 15}, {"Stdt1", 3, 8, -1},   {"Stdt1", 38, 8, -1},
+        {"Stdt1", 20, 7, -1},  {"Stdt1", 20, 23, -1}, {"Stdt1", 43, 8, 16},  {"Stdt1", 76, 17, 25},
+        {"Stdt1", 77, 17, -1}, {"Stdt1", 43, 18, -1}, {"Stdt1", 50, 19, 0},  {"Stdt1", 50, 20, 99},
+        {"Stdt1", 50, 21, -1}, {"Stdt1", 42, 19, -1}, {"Stdt2", 4, 8, 26},   {"Stdt2", 37, 22, 40},
+        {"Stdt2", 43, 8, 41},  {"Stdt2", 43, 15, 48}, {"Stdt2", 43, 16, 49}, {"Stdt2", 76, 17, 50},
+        {"Stdt2", 60, 19, 0},  {"Stdt2", 60, 20, -1}, {"Haupt", 4, 8, -1},   {" ", 4, 8, -1},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(ORTSLISTE_NUMMER(f.kontext, f.spalte, f.zeile), f.nummer)
@@ -36,7 +35,7 @@ TEST(OrtslisteNummer, CellsOfBothPages) {
 }
 
 class Ortsliste : public zvtest::MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         ZUSTAND = Zustand{};
@@ -59,11 +58,11 @@ TEST_F(Ortsliste, NumbersTakeTheirRow) {
         const char* name;
         real breite, laenge, zone;
     } faelle[] = {
-        {"\r", "M\x81nster    ", 52.0L, -7.36L, 1},       // RETURN on page 1: row 1
+        {"\r", "M\x81nster    ", 52.0L, -7.36L, 1},  // RETURN on page 1: row 1
         {"2\r", "St. Lucia  ", 14.0L, 61.0L, -4},
         {"9\r", "Berlin     ", 52.32L, -13.25L, 1},
         {"25\r", "Jerusalem  ", 31.40L, -35.13L, 2},
-        {"99\r\r", "London     ", 51.30L, 0.05L, 0},     // RETURN on page 2: row 10
+        {"99\r\r", "London     ", 51.30L, 0.05L, 0},        // RETURN on page 2: row 10
         {"26\r99\r26\r", "Lhasa      ", 30.0L, -92.0L, 6},  // 26 only on page 2
         {"100\r-1\r99\r31\r", "Honolulu   ", 21.19L, 157.56L, -10},
         {"99\r49\r42\r", "Fidschi    ", -16.50L, -179.10L, 12},
@@ -189,8 +188,8 @@ TEST(OrtslisteBildschirm, NumbersAndClicksPickTheRow) {
         {bis_zur_liste({"click 40 12", "click 50 18", "text 9", "key RETURN", "snap m"}),
          "   52.32°  Nord     13.25°  Ost     Berlin     "},
         // "0" opens the box for own coordinates.
-        {bis_zur_liste({"click 50 19", "text 12.3", "key RETURN", "text -45.12", "key RETURN", "text 3",
-                        "key RETURN", "snap m"}),
+        {bis_zur_liste(
+             {"click 50 19", "text 12.3", "key RETURN", "text -45.12", "key RETURN", "text 3", "key RETURN", "snap m"}),
          "   12.30°  Nord     45.12°  Ost                "},
         {bis_zur_liste({"click 50 20", "click 50 19", "key RETURN", "key RETURN", "key RETURN", "snap m"}),
          "   52.00°  Nord      7.00°  Ost                "},

@@ -16,13 +16,13 @@
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
 #include "support/inprocess.h"
-#include "support/session.h"
 #include "support/machine.h"
+#include "support/session.h"
 
 namespace {
 
 class Eingabe : public zvtest::MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         ZUSTAND = Zustand{};
@@ -144,8 +144,8 @@ TEST(EingabeBildschirm, RefusedYearsAndDaysShowTheirMessage) {
          "Die Tage vom 5.10. - 14.10.1582", " gab es nicht!"},
         {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 14", "key RETURN", "snap s"}),
          "Die Tage vom 5.10. - 14.10.1582", " gab es nicht!"},
-        {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 5", "key RETURN", "text 15",
-                 "key RETURN", "snap s"}),
+        {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 5", "key RETURN", "text 15", "key RETURN",
+                 "snap s"}),
          "", ""},
     };
     for (const Fall& f : faelle) {
@@ -180,12 +180,11 @@ TEST(EingabeBildschirm, EntryTypedRightAfterARefusalIsTaken) {
          "Das Jahr Null gab es nicht ", "Berechnungsbereich !"},
         {skript({"text -4714", "key RETURN", "snap a", "text 1999", "key RETURN", "snap b"}),
          "Die Eingabe liegt nicht im ", 20, 9, "[1999  ]", "Eingabe 1 bis 12", "", ""},
-        {skript({"text 0", "key RETURN", "snap a", "text 1999", "key RETURN", "snap b"}),
-         "Das Jahr Null gab es nicht ", 20, 9, "[1999  ]", "Eingabe 1 bis 12", "", ""},
+        {skript({"text 0", "key RETURN", "snap a", "text 1999", "key RETURN", "snap b"}), "Das Jahr Null gab es nicht ",
+         20, 9, "[1999  ]", "Eingabe 1 bis 12", "", ""},
         {skript({"text 1582", "key RETURN", "text 10", "key RETURN", "text 5", "key RETURN", "snap a", "text 15",
                  "key RETURN", "snap b"}),
-         "Die Tage vom 5.10. - 14.10.1582", 23, 12, "[15 ]",
-         "Eingabe z.B. 15.30 für 1/2 Vier", "", ""},
+         "Die Tage vom 5.10. - 14.10.1582", 23, 12, "[15 ]", "Eingabe z.B. 15.30 für 1/2 Vier", "", ""},
     };
     // The 33 cells from (spalte, nummer) hold the text and blanks after it.
     auto zeile = [](const zvtest::Snapshot& s, int spalte, int nummer, const std::string& text) {
@@ -210,10 +209,10 @@ TEST(EingabeBildschirm, ReturnEverywhereKeepsMomentAndSite) {
     for (bool maus : {true, false}) {
         zvtest::Session session;
         if (!maus) session.args = {"--no-mouse"};
-        session.script = skript({"key RETURN", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
-                                 "key RETURN", "snap menue1", "key N", "snap eingabe2", "text 1", "snap erste_taste",
-                                 "key BACKSPACE", "key RETURN", "key RETURN", "key RETURN", "key RETURN",
-                                 "key RETURN", "key RETURN", "key RETURN", "snap menue2"});
+        session.script = skript({"key RETURN",       "key RETURN",    "key RETURN", "key RETURN",    "key RETURN",
+                                 "key RETURN",       "snap menue1",   "key N",      "snap eingabe2", "text 1",
+                                 "snap erste_taste", "key BACKSPACE", "key RETURN", "key RETURN",    "key RETURN",
+                                 "key RETURN",       "key RETURN",    "key RETURN", "key RETURN",    "snap menue2"});
         zvtest::Result r = zvtest::run(session);
         const zvtest::Snapshot& m1 = r.snap("menue1");
         EXPECT_EQ(m1.at(5, 22, 71), "Berechnungs-Zeitpunkt :     1.  1.  2000     12.00 Uhr    11.00 h (UTC)");
@@ -285,7 +284,8 @@ TEST(EingabeBildschirm, RandomKeysAndClicksNeverBreakTheScreen) {
     std::vector<std::string> script = {"wait 2000"};
     for (int i = 0; i < 3000; ++i) {
         if (rng::random(4) == 0)
-            script.push_back("click " + std::to_string(1 + rng::random(80)) + " " + std::to_string(1 + rng::random(25)));
+            script.push_back("click " + std::to_string(1 + rng::random(80)) + " " +
+                             std::to_string(1 + rng::random(25)));
         else
             script.push_back(tasten[rng::random(static_cast<int>(std::size(tasten)))]);
     }
@@ -310,11 +310,10 @@ TEST(EingabeBildschirm, RandomKeysAndClicksNeverBreakTheScreen) {
             BILDSCHIRM_RAHMEN();
             EINGABE_ZEITPUNKT();
             MONATS_TAGE_BESTIMMEN();
-            const bool gueltig = z.JAHR >= -4713 && z.JAHR <= 30000 && z.JAHR != 0 && z.MONAT >= 1 &&
-                                 z.MONAT <= 12 && z.TAG >= 1 && z.TAG <= z.MONATS_TAGE &&
-                                 !KALENDERLUECKE(z.JAHR, z.MONAT, z.TAG) && z.ZEIT >= 0 && z.ZEIT < 24 &&
-                                 MINUTEN_GUELTIG(z.ZEIT) && z.BREITE >= -90 && z.BREITE <= 90 &&
-                                 MINUTEN_GUELTIG(z.BREITE) && z.LAENGE >= -180 && z.LAENGE < 180 &&
+            const bool gueltig = z.JAHR >= -4713 && z.JAHR <= 30000 && z.JAHR != 0 && z.MONAT >= 1 && z.MONAT <= 12 &&
+                                 z.TAG >= 1 && z.TAG <= z.MONATS_TAGE && !KALENDERLUECKE(z.JAHR, z.MONAT, z.TAG) &&
+                                 z.ZEIT >= 0 && z.ZEIT < 24 && MINUTEN_GUELTIG(z.ZEIT) && z.BREITE >= -90 &&
+                                 z.BREITE <= 90 && MINUTEN_GUELTIG(z.BREITE) && z.LAENGE >= -180 && z.LAENGE < 180 &&
                                  MINUTEN_GUELTIG(z.LAENGE) && z.ZONEN_DIFFERENZ >= -12 && z.ZONEN_DIFFERENZ <= 12;
             if (!gueltig) pc::exit(9);
             ++eingaben;

@@ -7,19 +7,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "hardcopy_sitzung.h"
 #include "output/druck_raster.h"
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/printer_port.h"
 #include "state/zustand.h"
-#include "hardcopy_sitzung.h"
 #include "support/session.h"
 #include "support/view_test.h"
 
@@ -48,10 +48,10 @@ TEST(DruckerKanal, ReadyWhenTheDestinationCanTakeBytes) {
         bool bereit;
     };
     const Fall faelle[] = {
-        {(d / "neu.prn").string(), true},           // a file that does not exist yet
-        {"/dev/null", true},                        // a device
-        {d.string(), false},                        // a directory takes no bytes
-        {"/nonexistent-zv-dir/drucker.prn", false}, // nowhere to create it
+        {(d / "neu.prn").string(), true},            // a file that does not exist yet
+        {"/dev/null", true},                         // a device
+        {d.string(), false},                         // a directory takes no bytes
+        {"/nonexistent-zv-dir/drucker.prn", false},  // nowhere to create it
         {"|cat >/dev/null", true},
         {"|/bin/true", true},
         {"|no-such-spooler-zv -o raw", false},
@@ -104,10 +104,14 @@ void muster_zeichnen() {
     for (int y = 0; y < pc::kHeight; ++y)
         for (int x = 0; x < pc::kWidth; ++x) {
             int f = 0;
-            if (y < 40) f = (x / 7) % 16;                      // stripes of all colours
-            else if (y < 120) f = ((x * 31 + y * 17) % 23 == 0) ? 1 + (x % 15) : 0;  // scattered dots
-            else if (x == y || x == 639 || y == 349) f = 9;    // a diagonal and the edges
-            else if (y > 300 && x < 100) f = 15;               // a block
+            if (y < 40)
+                f = (x / 7) % 16;  // stripes of all colours
+            else if (y < 120)
+                f = ((x * 31 + y * 17) % 23 == 0) ? 1 + (x % 15) : 0;  // scattered dots
+            else if (x == y || x == 639 || y == 349)
+                f = 9;  // a diagonal and the edges
+            else if (y > 300 && x < 100)
+                f = 15;  // a block
             d.pages[0][y][x] = static_cast<std::uint8_t>(f);
         }
 }
@@ -118,10 +122,12 @@ void drucker_einstellen(const std::string& art) {
     Zustand& z = ZUSTAND;
     z.DRUCKER_ART = art;
     z.DRUCKGRAFIK = art == "Nadel_9" ? "\x1bZ" : "\x1b*'";
-    z.ZEILENABSTAND = "\x1b"
-                      "3\x13";
-    z.NORMABSTAND = "\x1b"
-                    "2";
+    z.ZEILENABSTAND =
+        "\x1b"
+        "3\x13";
+    z.NORMABSTAND =
+        "\x1b"
+        "2";
 }
 
 // The stream of NADEL_RASTER cut into bands.
@@ -186,13 +192,13 @@ TEST(NadelFormat, EnlargementChoosesTheDotGroups) {
         int maske1, maske2;
     };
     const Fall faelle[] = {
-        {0.1L, 8, 1, 0xFF, 0x01},    // k = 1
-        {0.1875L, 4, 1, 0xF0, 0x01}, // k = 1.5 rounds to the even 2
-        {0.5L, 3, 1, 0xE0, 0x01},    // k = 4
-        {1.3L, 1, 1, 0x80, 0x01},    // k = 10
-        {1.6L, 1, 2, 0x80, 0x03},    // k = 13
-        {3.1L, 1, 4, 0x80, 0x0F},    // k = 25
-        {7.0L, 1, 8, 0x80, 0xFF},    // k = 56
+        {0.1L, 8, 1, 0xFF, 0x01},     // k = 1
+        {0.1875L, 4, 1, 0xF0, 0x01},  // k = 1.5 rounds to the even 2
+        {0.5L, 3, 1, 0xE0, 0x01},     // k = 4
+        {1.3L, 1, 1, 0x80, 0x01},     // k = 10
+        {1.6L, 1, 2, 0x80, 0x03},     // k = 13
+        {3.1L, 1, 4, 0x80, 0x0F},     // k = 25
+        {7.0L, 1, 8, 0x80, 0xFF},     // k = 56
     };
     for (const Fall& f : faelle) {
         const NadelFormat n = NADEL_FORMAT(f.a, 1, true, 7292, 10000, 349);
@@ -244,8 +250,9 @@ TEST_F(NadelRaster, BandsCarryTheScreenTurned) {
         ASSERT_EQ(fehler, "");
         EXPECT_EQ(strom.baender.size(), static_cast<std::size_t>(f.baender));
         for (int n : strom.spalten) EXPECT_EQ(n, f.spalten);
-        EXPECT_EQ(strom.rest, "\x1b"
-                              "2\r\f");
+        EXPECT_EQ(strom.rest,
+                  "\x1b"
+                  "2\r\f");
         real faktor = f.b * yasp / xasp;
         if (f.pins == 8) faktor /= 0.3L;
         EXPECT_EQ(nadel_vergleichen(strom, f.pins, f.r, faktor, 639, 349, schwarz), 0);
@@ -265,8 +272,9 @@ TEST_F(NadelRaster, EscStopsAfterTheBandAndStillEndsThePage) {
     const NadelStrom strom = nadel_zerlegen(lesen(d / "esc.prn"), 24, fehler);
     EXPECT_EQ(fehler, "");
     EXPECT_EQ(strom.baender.size(), 1u);
-    EXPECT_EQ(strom.rest, "\x1b"
-                          "2\r\f");
+    EXPECT_EQ(strom.rest,
+              "\x1b"
+              "2\r\f");
     // Another key is read and printing goes on.
     kbd::push('x');
     printer::Job weiter((d / "weiter.prn").string());
@@ -327,8 +335,8 @@ TEST_F(HpRaster, RowsRepeatToKeepTheProportions) {
         for (std::size_t k = 0; k < h.zeilen.size(); ++k) {
             const int y = round_even(static_cast<real>(k) * xasp / yasp);
             for (int x = 0; x < 640; ++x) {
-                const bool punkt = (static_cast<unsigned char>(h.zeilen[k][static_cast<std::size_t>(x / 8)]) >>
-                                    (7 - x % 8)) & 1;
+                const bool punkt =
+                    (static_cast<unsigned char>(h.zeilen[k][static_cast<std::size_t>(x / 8)]) >> (7 - x % 8)) & 1;
                 if (punkt != schwarz(x, y) && falsch++ < 5) ADD_FAILURE() << "row " << k << " x " << x;
             }
         }
@@ -351,9 +359,9 @@ TEST_F(HpRaster, RowsRepeatToKeepTheProportions) {
 
 using hardcopy_test::jupiter_sitzung;
 
-constexpr std::uint32_t kRot = 0xAA0000;       // colour 4
-constexpr std::uint32_t kMagenta = 0xFF55FF;   // colour 13
-constexpr std::uint32_t kCyan = 0x00AAAA;      // colour 3
+constexpr std::uint32_t kRot = 0xAA0000;      // colour 4
+constexpr std::uint32_t kMagenta = 0xFF55FF;  // colour 13
+constexpr std::uint32_t kCyan = 0x00AAAA;     // colour 3
 
 int zaehlen(const zvtest::Snapshot& s, int x1, int y1, int x2, int y2, std::uint32_t farbe) {
     int n = 0;
@@ -378,9 +386,9 @@ TEST(DruckDialog, StatusLineTellsWhetherThePrinterIsReady) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const auto r = zvtest::run(jupiter_sitzung({"snap bild", "key p", "wait 500", "snap dialog", "key ESC", "wait 500",
-                                                    "snap zurueck"},
-                                                   "Nadel24", f.monitor, 0, 0, 0, f.drucker));
+        const auto r = zvtest::run(
+            jupiter_sitzung({"snap bild", "key p", "wait 500", "snap dialog", "key ESC", "wait 500", "snap zurueck"},
+                            "Nadel24", f.monitor, 0, 0, 0, f.drucker));
         const zvtest::Snapshot& d = r.snap("dialog");
         const int m = 320;
         EXPECT_EQ(zaehlen(d, m - 160, 228, m + 160, 241, kRot) > 40, f.rot);
@@ -413,19 +421,37 @@ TEST(DruckAusgabe, DotMatrixPrintCarriesTheScreen) {
         int pins, r, baender;
     };
     const Fall faelle[] = {
-        {"Nadel24", "key n", "\x1b" "3\x13", 3.0L, 24, 4, 107},  // the configured spacing
-        {"Nadel24", "key k", "\x1b" "3\x18", 2.0L, 24, 2, 54},
-        {"Nadel_9", "key n", "\x1b" "3\x13", 1.0L, 8, 1, 80},
-        {"Nadel_9", "key k", "\x1b" "3\x15", 1.0L, 8, 1, 80},
-        {"Nadel24", "key g", "\x1b" "3\x18", 3.0L, 24, 4, 107},  // Gross: ESC 3 24, whatever is configured
-        {"Nadel_9", "key g", "\x1b" "3\x13", 1.0L, 8, 2, 160},   // Gross: the configured spacing, 2 pins a pixel
+        {"Nadel24", "key n",
+         "\x1b"
+         "3\x13",
+         3.0L, 24, 4, 107},  // the configured spacing
+        {"Nadel24", "key k",
+         "\x1b"
+         "3\x18",
+         2.0L, 24, 2, 54},
+        {"Nadel_9", "key n",
+         "\x1b"
+         "3\x13",
+         1.0L, 8, 1, 80},
+        {"Nadel_9", "key k",
+         "\x1b"
+         "3\x15",
+         1.0L, 8, 1, 80},
+        {"Nadel24", "key g",
+         "\x1b"
+         "3\x18",
+         3.0L, 24, 4, 107},  // Gross: ESC 3 24, whatever is configured
+        {"Nadel_9", "key g",
+         "\x1b"
+         "3\x13",
+         1.0L, 8, 2, 160},  // Gross: the configured spacing, 2 pins a pixel
     };
     int xasp = 0, yasp = 0;
     gr::getaspectratio(xasp, yasp);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.art) + " " + f.taste);
-        const auto r = zvtest::run(jupiter_sitzung({"snap bild", "key p", "wait 500", f.taste, "wait 500", "snap danach"},
-                                                   f.art, "Color"));
+        const auto r = zvtest::run(
+            jupiter_sitzung({"snap bild", "key p", "wait 500", f.taste, "wait 500", "snap danach"}, f.art, "Color"));
         std::string kopf;
         const std::string strom = ohne_kopf(r.file("drucker.prn"), kopf);
         EXPECT_EQ(kopf.rfind("ZENITHOVAR", 0), 0u) << kopf;
@@ -436,7 +462,9 @@ TEST(DruckAusgabe, DotMatrixPrintCarriesTheScreen) {
         const NadelStrom baender = nadel_zerlegen(strom.substr(2), f.pins, fehler);
         ASSERT_EQ(fehler, "");
         EXPECT_EQ(baender.baender.size(), static_cast<std::size_t>(f.baender));
-        EXPECT_EQ(baender.rest, "\x1b" "2\r\f\x1b@");
+        EXPECT_EQ(baender.rest,
+                  "\x1b"
+                  "2\r\f\x1b@");
         const zvtest::Snapshot& bild = r.snap("bild");
         const std::uint32_t hintergrund = bild.pixel(0, 0);
         real faktor = f.b * yasp / xasp;
@@ -450,8 +478,8 @@ TEST(DruckAusgabe, DotMatrixPrintCarriesTheScreen) {
 }
 
 TEST(DruckAusgabe, DeskJetPrintsAsLaserJetFromThenOn) {
-    const std::vector<std::string> zweimal = {"key p", "wait 500", "key n", "wait 500", "key p", "wait 500", "key k",
-                                              "wait 500"};
+    const std::vector<std::string> zweimal = {"key p", "wait 500", "key n", "wait 500",
+                                              "key p", "wait 500", "key k", "wait 500"};
     const auto laser = zvtest::run(jupiter_sitzung(zweimal, "HPLaser"));
     const auto jet = zvtest::run(jupiter_sitzung(zweimal, "HP_Jet "));
     const std::string strom = laser.file("drucker.prn");

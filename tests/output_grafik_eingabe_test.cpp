@@ -3,13 +3,14 @@
 // the planetarium, the keyboard cross, and the star under the pointer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalog/sterne.h"
 #include "input/maus.h"
 #include "output/grafik_eingabe.h"
 #include "output/klick_leser.h"
@@ -17,9 +18,8 @@
 #include "platform/graph.h"
 #include "runtime/rng.h"
 #include "state/zustand.h"
-#include "catalog/sterne.h"
-#include "support/machine.h"
 #include "support/inprocess.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -237,30 +237,46 @@ const std::string kNicht = "Nicht gefunden";
 // extended keys with a mouse; keys outside the set are passed over.
 TEST(GrafikEingabeEkliptik, KeysGoToTheirButtonsAndGiveTheirCommands) {
     pruefen(Karte{}, {
-        {"key 1", {'1', 1, 88, 335}},      {"key 2", {'2', 1, 112, 335}},
-        {"key 3", {'3', 1, 136, 335}},     {"key 4", {'4', 1, 160, 335}},
-        {"key 5", {'5', 1, 185, 335}},     {"key 0", {'0', 1, 208, 335}},
-        {"key ?", {'?', 1, kMaxX - 10, 10}}, {"key F1", {'?', 1, kMaxX - 10, 10}},
-        {"key m", {'7', 1, 260, 340}},     {"key ESC", {'7', 1, kMaxX - 25, 255}},
-        {"key F3", {'7', 1, kMaxX - 25, 255}}, {"key END", {'7', 1, kMaxX - 25, 255}},
-        {"key DEL", {'7', 1, kMaxX - 25, 255}},
-        // N, +, cursor keys and page keys are no commands of this chart.
-        {"key N", {}}, {"key +", {}}, {"key LEFT", {}}, {"key PGUP", {}}, {"key RETURN", {}},
-        {"key M", {'7', 1, 260, 340}},
-    });
+                         {"key 1", {'1', 1, 88, 335}},
+                         {"key 2", {'2', 1, 112, 335}},
+                         {"key 3", {'3', 1, 136, 335}},
+                         {"key 4", {'4', 1, 160, 335}},
+                         {"key 5", {'5', 1, 185, 335}},
+                         {"key 0", {'0', 1, 208, 335}},
+                         {"key ?", {'?', 1, kMaxX - 10, 10}},
+                         {"key F1", {'?', 1, kMaxX - 10, 10}},
+                         {"key m", {'7', 1, 260, 340}},
+                         {"key ESC", {'7', 1, kMaxX - 25, 255}},
+                         {"key F3", {'7', 1, kMaxX - 25, 255}},
+                         {"key END", {'7', 1, kMaxX - 25, 255}},
+                         {"key DEL", {'7', 1, kMaxX - 25, 255}},
+                         // N, +, cursor keys and page keys are no commands of this chart.
+                         {"key N", {}},
+                         {"key +", {}},
+                         {"key LEFT", {}},
+                         {"key PGUP", {}},
+                         {"key RETURN", {}},
+                         {"key M", {'7', 1, 260, 340}},
+                     });
 }
 
 // A click on a button and its key give the same command.
 TEST(GrafikEingabeEkliptik, ClicksOnTheButtonsGiveTheCommandsOfTheirKeys) {
     pruefen(Karte{}, {
-        {"clickxy 136 340", {'3', 1, 136, 340}}, {"key 3", {'3', 1, 136, 335}},
-        {"clickxy 81 331", {'1', 1, 81, 331}},   {"clickxy 97 347", {'1', 1, 97, 347}},
-        {"clickxy 108 335", {'2', 1, 108, 335}}, {"clickxy 160 335", {'4', 1, 160, 335}},
-        {"clickxy 194 335", {'5', 1, 194, 335}}, {"clickxy 204 335", {'0', 1, 204, 335}},
-        {"clickxy 290 340", {'7', 1, 290, 340}}, {"clickxy 630 5", {'?', 1, 630, 5}},
-        // Between the buttons and beside the bar: no command, no star.
-        {"clickxy 100 335", {' ', 0, 100, 335, kNicht}}, {"clickxy 136 330", {' ', 0, 136, 330, kNicht}},
-    });
+                         {"clickxy 136 340", {'3', 1, 136, 340}},
+                         {"key 3", {'3', 1, 136, 335}},
+                         {"clickxy 81 331", {'1', 1, 81, 331}},
+                         {"clickxy 97 347", {'1', 1, 97, 347}},
+                         {"clickxy 108 335", {'2', 1, 108, 335}},
+                         {"clickxy 160 335", {'4', 1, 160, 335}},
+                         {"clickxy 194 335", {'5', 1, 194, 335}},
+                         {"clickxy 204 335", {'0', 1, 204, 335}},
+                         {"clickxy 290 340", {'7', 1, 290, 340}},
+                         {"clickxy 630 5", {'?', 1, 630, 5}},
+                         // Between the buttons and beside the bar: no command, no star.
+                         {"clickxy 100 335", {' ', 0, 100, 335, kNicht}},
+                         {"clickxy 136 330", {' ', 0, 136, 330, kNicht}},
+                     });
 }
 
 // The cartesian planetarium with its panels: every key of its set lands on
@@ -268,63 +284,118 @@ TEST(GrafikEingabeEkliptik, ClicksOnTheButtonsGiveTheCommandsOfTheirKeys) {
 TEST(GrafikEingabePlanetarium, CartesianKeysGiveTheirCommands) {
     const Karte kart{true, 'K', true, 340, 120};
     pruefen(kart, {
-        {"key 1", {'a', 1, 211, 110}},  {"key 2", {'b', 1, 212, 110}},  {"key 3", {'c', 1, 213, 110}},
-        {"key 4", {'d', 1, 214, 110}},  {"key 5", {'e', 1, 215, 110}},  {"key 0", {'0', 1, 210, 110}},
-        {"key !", {'f', 1, 209, 110}},  {"key \"", {'g', 1, 208, 110}}, {"text §", {'h', 1, 207, 110}},
-        {"key CTRL-U", {'h', 1, 207, 110}}, {"key $", {'i', 1, 206, 110}}, {"key %", {'j', 1, 205, 110}},
-        {"key n", {'N', 1, 211, 114}},  {"key e", {'E', 1, 211, 111}},  {"key s", {'S', 1, 211, 112}},
-        {"key w", {'W', 1, 211, 113}},  {"key z", {'Z', 1, 400, 10}},   {"key CTRL-Z", {26, 1, 480, 10}},
-        {"key PGUP", {'Z', 1, 400, 10}}, {"key PGDN", {26, 1, 480, 10}}, {"key d", {'D', 1, 40, 302}},
-        {"key ?", {'?', 1, 10, 300}},   {"key F1", {'?', 1, 10, 300}},  {"key p", {'P', 1, 30, 315}},
-        {"key x", {'X', 1, kMaxX - 35, 315}}, {"key i", {'I', 1, kMaxX - 10, 315}},
-        {"key k", {'K', 1, kMaxX - 35, 330}}, {"key b", {'B', 1, kMaxX - 15, 330}},
-        {"key +", {'+', 1, 15, 330}},   {"key *", {'*', 1, 50, 330}},   {"key -", {'-', 1, 15, 340}},
-        {"key /", {'/', 1, 50, 340}},   {"key _", {'/', 1, 50, 340}},   {"key o", {'O', 1, 270, 8}},
-        {"key u", {'U', 1, 340, 8}},    {"key r", {'R', 1, 220, 8}},    {"key l", {'L', 1, 160, 8}},
-        {"key LEFT", {'L', 1, 160, 8}}, {"key RIGHT", {'R', 1, 220, 8}}, {"key UP", {'O', 1, 270, 8}},
-        {"key DOWN", {'U', 1, 340, 8}}, {"key m", {'7', 1, kMaxX - 25, 345}},
-        {"key ESC", {'7', 1, kMaxX - 25, 255}}, {"key F3", {'7', 1, kMaxX - 25, 255}},
-        // Not in the set: the wait goes on.
-        {"key A", {}}, {"key 7", {}}, {"key INS", {}}, {"key HOME", {}}, {"key RETURN", {}}, {"key F2", {}},
-        {"key CTRL-LEFT", {}}, {"key CTRL-RIGHT", {}}, {"key SHIFT-F1", {}},
-        {"key END", {'7', 1, kMaxX - 25, 255}},
-    });
+                      {"key 1", {'a', 1, 211, 110}},
+                      {"key 2", {'b', 1, 212, 110}},
+                      {"key 3", {'c', 1, 213, 110}},
+                      {"key 4", {'d', 1, 214, 110}},
+                      {"key 5", {'e', 1, 215, 110}},
+                      {"key 0", {'0', 1, 210, 110}},
+                      {"key !", {'f', 1, 209, 110}},
+                      {"key \"", {'g', 1, 208, 110}},
+                      {"text §", {'h', 1, 207, 110}},
+                      {"key CTRL-U", {'h', 1, 207, 110}},
+                      {"key $", {'i', 1, 206, 110}},
+                      {"key %", {'j', 1, 205, 110}},
+                      {"key n", {'N', 1, 211, 114}},
+                      {"key e", {'E', 1, 211, 111}},
+                      {"key s", {'S', 1, 211, 112}},
+                      {"key w", {'W', 1, 211, 113}},
+                      {"key z", {'Z', 1, 400, 10}},
+                      {"key CTRL-Z", {26, 1, 480, 10}},
+                      {"key PGUP", {'Z', 1, 400, 10}},
+                      {"key PGDN", {26, 1, 480, 10}},
+                      {"key d", {'D', 1, 40, 302}},
+                      {"key ?", {'?', 1, 10, 300}},
+                      {"key F1", {'?', 1, 10, 300}},
+                      {"key p", {'P', 1, 30, 315}},
+                      {"key x", {'X', 1, kMaxX - 35, 315}},
+                      {"key i", {'I', 1, kMaxX - 10, 315}},
+                      {"key k", {'K', 1, kMaxX - 35, 330}},
+                      {"key b", {'B', 1, kMaxX - 15, 330}},
+                      {"key +", {'+', 1, 15, 330}},
+                      {"key *", {'*', 1, 50, 330}},
+                      {"key -", {'-', 1, 15, 340}},
+                      {"key /", {'/', 1, 50, 340}},
+                      {"key _", {'/', 1, 50, 340}},
+                      {"key o", {'O', 1, 270, 8}},
+                      {"key u", {'U', 1, 340, 8}},
+                      {"key r", {'R', 1, 220, 8}},
+                      {"key l", {'L', 1, 160, 8}},
+                      {"key LEFT", {'L', 1, 160, 8}},
+                      {"key RIGHT", {'R', 1, 220, 8}},
+                      {"key UP", {'O', 1, 270, 8}},
+                      {"key DOWN", {'U', 1, 340, 8}},
+                      {"key m", {'7', 1, kMaxX - 25, 345}},
+                      {"key ESC", {'7', 1, kMaxX - 25, 255}},
+                      {"key F3", {'7', 1, kMaxX - 25, 255}},
+                      // Not in the set: the wait goes on.
+                      {"key A", {}},
+                      {"key 7", {}},
+                      {"key INS", {}},
+                      {"key HOME", {}},
+                      {"key RETURN", {}},
+                      {"key F2", {}},
+                      {"key CTRL-LEFT", {}},
+                      {"key CTRL-RIGHT", {}},
+                      {"key SHIFT-F1", {}},
+                      {"key END", {'7', 1, kMaxX - 25, 255}},
+                  });
 }
 
 // A click on each button gives the letter of its key.
 TEST(GrafikEingabePlanetarium, CartesianButtonsGiveTheLettersOfTheirKeys) {
     const Karte kart{true, 'K', true, 340, 120};
     pruefen(kart, {
-        {"clickxy 620 340", {'7', 1, 620, 340}}, {"clickxy 15 340", {'-', 1, 15, 340}},
-        {"clickxy 45 340", {'/', 1, 45, 340}},   {"clickxy 1 330", {'+', 1, 1, 330}},
-        {"clickxy 31 330", {'*', 1, 31, 330}},   {"clickxy 600 330", {'K', 1, 600, 330}},
-        {"clickxy 625 330", {'B', 1, 625, 330}}, {"clickxy 600 315", {'X', 1, 600, 315}},
-        {"clickxy 620 315", {'I', 1, 620, 315}}, {"clickxy 30 315", {'P', 1, 30, 315}},
-        {"clickxy 10 300", {'?', 1, 10, 300}},   {"clickxy 30 300", {'D', 1, 30, 300}},
-        {"clickxy 150 5", {'L', 1, 150, 5}},     {"clickxy 200 5", {'R', 1, 200, 5}},
-        {"clickxy 300 5", {'O', 1, 300, 5}},     {"clickxy 350 5", {'U', 1, 350, 5}},
-        {"clickxy 400 5", {'Z', 1, 400, 5}},     {"clickxy 500 5", {26, 1, 500, 5}},
-        // The special points of the keys take clicks too, but redraw only by key.
-        {"clickxy 211 110", {'a', 0, 211, 110}},
-        // Between buttons.
-        {"clickxy 188 5", {' ', 0, 188, 5, kNicht, "leer"}},
-        {"clickxy 30 309", {' ', 0, 30, 309, kNicht, "leer"}},
-    });
+                      {"clickxy 620 340", {'7', 1, 620, 340}},
+                      {"clickxy 15 340", {'-', 1, 15, 340}},
+                      {"clickxy 45 340", {'/', 1, 45, 340}},
+                      {"clickxy 1 330", {'+', 1, 1, 330}},
+                      {"clickxy 31 330", {'*', 1, 31, 330}},
+                      {"clickxy 600 330", {'K', 1, 600, 330}},
+                      {"clickxy 625 330", {'B', 1, 625, 330}},
+                      {"clickxy 600 315", {'X', 1, 600, 315}},
+                      {"clickxy 620 315", {'I', 1, 620, 315}},
+                      {"clickxy 30 315", {'P', 1, 30, 315}},
+                      {"clickxy 10 300", {'?', 1, 10, 300}},
+                      {"clickxy 30 300", {'D', 1, 30, 300}},
+                      {"clickxy 150 5", {'L', 1, 150, 5}},
+                      {"clickxy 200 5", {'R', 1, 200, 5}},
+                      {"clickxy 300 5", {'O', 1, 300, 5}},
+                      {"clickxy 350 5", {'U', 1, 350, 5}},
+                      {"clickxy 400 5", {'Z', 1, 400, 5}},
+                      {"clickxy 500 5", {26, 1, 500, 5}},
+                      // The special points of the keys take clicks too, but redraw only by key.
+                      {"clickxy 211 110", {'a', 0, 211, 110}},
+                      // Between buttons.
+                      {"clickxy 188 5", {' ', 0, 188, 5, kNicht, "leer"}},
+                      {"clickxy 30 309", {' ', 0, 30, 309, kNicht, "leer"}},
+                  });
 }
 
 TEST(GrafikEingabePlanetarium, PolarViewTakesItsOwnSetAndButtons) {
     const Karte polar{true, 'P', true, 340, 120};
     pruefen(polar, {
-        {"key 1", {}}, {"key n", {}}, {"key l", {}}, {"key k", {}}, {"key LEFT", {}}, {"key CTRL-Z", {}},
-        {"key z", {'Z', 1, 400, 10}}, {"key b", {'B', 1, kMaxX - 15, 330}}, {"key x", {'X', 1, kMaxX - 35, 315}},
-        {"key i", {'I', 1, kMaxX - 10, 315}}, {"key ?", {'?', 1, 10, 300}}, {"key d", {'D', 1, 40, 302}},
-        {"key p", {'P', 1, 30, 315}}, {"key _", {'/', 1, 50, 340}}, {"key +", {'+', 1, 15, 330}},
-        {"key m", {'7', 1, kMaxX - 25, 345}},
-        // The grid button and the top row belong to the cartesian view.
-        {"clickxy 600 330", {' ', 0, 600, 330, kNicht, "leer"}},
-        {"clickxy 150 5", {' ', 0, 150, 5, kNicht, "leer"}},
-        {"clickxy 625 330", {'B', 1, 625, 330}},
-    });
+                       {"key 1", {}},
+                       {"key n", {}},
+                       {"key l", {}},
+                       {"key k", {}},
+                       {"key LEFT", {}},
+                       {"key CTRL-Z", {}},
+                       {"key z", {'Z', 1, 400, 10}},
+                       {"key b", {'B', 1, kMaxX - 15, 330}},
+                       {"key x", {'X', 1, kMaxX - 35, 315}},
+                       {"key i", {'I', 1, kMaxX - 10, 315}},
+                       {"key ?", {'?', 1, 10, 300}},
+                       {"key d", {'D', 1, 40, 302}},
+                       {"key p", {'P', 1, 30, 315}},
+                       {"key _", {'/', 1, 50, 340}},
+                       {"key +", {'+', 1, 15, 330}},
+                       {"key m", {'7', 1, kMaxX - 25, 345}},
+                       // The grid button and the top row belong to the cartesian view.
+                       {"clickxy 600 330", {' ', 0, 600, 330, kNicht, "leer"}},
+                       {"clickxy 150 5", {' ', 0, 150, 5, kNicht, "leer"}},
+                       {"clickxy 625 330", {'B', 1, 625, 330}},
+                   });
 }
 
 // With the panels hidden the commands that only buttons give are not
@@ -332,10 +403,13 @@ TEST(GrafikEingabePlanetarium, PolarViewTakesItsOwnSetAndButtons) {
 TEST(GrafikEingabePlanetarium, HiddenPanelsLeaveOnlyTheRedrawKeysAndEsc) {
     const Karte ohne{true, 'K', false, 340, 120};
     pruefen(ohne, {
-        {"key ?", {'?', 0, 10, 300}},  {"key m", {'7', 0, kMaxX - 25, 345}}, {"key p", {'P', 1, 30, 315}},
-        {"key l", {'L', 1, 160, 8}},   {"clickxy 15 330", {' ', 0, 15, 330, kNicht, "leer"}},
-        {"key ESC", {'7', 1, kMaxX - 25, 255}},
-    });
+                      {"key ?", {'?', 0, 10, 300}},
+                      {"key m", {'7', 0, kMaxX - 25, 345}},
+                      {"key p", {'P', 1, 30, 315}},
+                      {"key l", {'L', 1, 160, 8}},
+                      {"clickxy 15 330", {' ', 0, 15, 330, kNicht, "leer"}},
+                      {"key ESC", {'7', 1, kMaxX - 25, 255}},
+                  });
 }
 
 // Without a mouse the cursor keys move the keyboard cross (Ctrl by 8
@@ -346,8 +420,8 @@ TEST(GrafikEingabeKreuz, ReturnIdentifiesTheStarUnderTheCross) {
     std::vector<Schritt> schritte;
     for (int i = 0; i < 10; ++i) schritte.push_back({"key LEFT", {}});
     schritte.push_back({"key RETURN", {' ', 0, 330, 120, "Alpha", "RA  5.35  Dekl -16.2"}});
-    for (const char* k : {"key UP", "key CTRL-RIGHT", "key DEL", "key SHIFT-F1", "key CTRL-LEFT", "key RIGHT",
-                          "key HOME", "key F2"})
+    for (const char* k :
+         {"key UP", "key CTRL-RIGHT", "key DEL", "key SHIFT-F1", "key CTRL-LEFT", "key RIGHT", "key HOME", "key F2"})
         schritte.push_back({k, {}});
     schritte.push_back({"key RETURN", {' ', 0, 331, 117, kNicht, "leer"}});
     schritte.push_back({"key DOWN", {}});
@@ -362,11 +436,17 @@ TEST(GrafikEingabeKreuz, ReturnIdentifiesTheStarUnderTheCross) {
 
 TEST(GrafikEingabeKreuz, WrapsAtTheScreenEdges) {
     const Karte ecke{false, 'K', true, 9, 8};
-    Lauf l = pruefen(ecke, {
-        {"key LEFT", {}}, {"key UP", {}}, {"snap gewickelt", {}},
-        {"key RETURN", {' ', 0, kMaxX - 9, 341, kNicht}},
-        {"key RIGHT", {}}, {"key DOWN", {}}, {"key RETURN", {' ', 0, 9, 8, kNicht}},
-    }, false);
+    Lauf l = pruefen(ecke,
+                     {
+                         {"key LEFT", {}},
+                         {"key UP", {}},
+                         {"snap gewickelt", {}},
+                         {"key RETURN", {' ', 0, kMaxX - 9, 341, kNicht}},
+                         {"key RIGHT", {}},
+                         {"key DOWN", {}},
+                         {"key RETURN", {' ', 0, 9, 8, kNicht}},
+                     },
+                     false);
     // The cross stands at the far corner, nothing is left at the start.
     const zvtest::Snapshot s = l.kind.snap("gewickelt");
     const std::uint32_t grund = s.pixel(320, 175);
@@ -384,9 +464,8 @@ TEST(GrafikEingabeKreuz, WrapRulesOnEveryEdge) {
     struct Fall {
         int x, y, nach_x, nach_y;
     } faelle[] = {
-        {631, 100, 9, 100}, {630, 100, 630, 100}, {8, 100, 630, 100}, {9, 100, 9, 100},
-        {100, 342, 100, 8}, {100, 341, 100, 341}, {100, 7, 100, 341}, {100, 8, 100, 8},
-        {-5, 400, 630, 8},
+        {631, 100, 9, 100},   {630, 100, 630, 100}, {8, 100, 630, 100}, {9, 100, 9, 100},  {100, 342, 100, 8},
+        {100, 341, 100, 341}, {100, 7, 100, 341},   {100, 8, 100, 8},   {-5, 400, 630, 8},
     };
     zvtest::ChildResult r = zvtest::run_in_child({}, {}, [&faelle] {
         zvtest::start_graphics();
@@ -406,10 +485,14 @@ TEST(GrafikEingabeKreuz, WrapRulesOnEveryEdge) {
 // next wait does not save a block with the cross in it.
 TEST(GrafikEingabeKreuz, NoCrossIsLeftBehindWithoutARedraw) {
     const Karte ohne{true, 'K', false, 340, 120};
-    pruefen(ohne, {
-        {"key ?", {'?', 0, 10, 300}}, {"key LEFT", {}}, {"key RETURN", {' ', 0, 9, 300, kNicht, "leer"}},
-        {"key m", {'7', 0, kMaxX - 25, 345}},
-    }, false);
+    pruefen(ohne,
+            {
+                {"key ?", {'?', 0, 10, 300}},
+                {"key LEFT", {}},
+                {"key RETURN", {' ', 0, 9, 300, kNicht, "leer"}},
+                {"key m", {'7', 0, kMaxX - 25, 345}},
+            },
+            false);
 }
 
 // The star under the pointer: within 2 pixels both ways, among the records
@@ -417,14 +500,17 @@ TEST(GrafikEingabeKreuz, NoCrossIsLeftBehindWithoutARedraw) {
 TEST(GrafikEingabeStern, FoundWithinTwoPixelsWhereItWasLastDrawn) {
     const Karte ekl{};
     pruefen(ekl, {
-        {"clickxy 330 120", {' ', 0, 330, 120, "Alpha"}}, {"clickxy 332 122", {' ', 0, 332, 122, "Alpha"}},
-        {"clickxy 328 118", {' ', 0, 328, 118, "Alpha"}}, {"clickxy 333 120", {' ', 0, 333, 120, kNicht}},
-        {"clickxy 330 117", {' ', 0, 330, 117, kNicht}},  {"clickxy 101 201", {' ', 0, 101, 201, "Beta"}},
-        // Delta was drawn by an earlier picture and has kept its place.
-        {"clickxy 500 60", {' ', 0, 500, 60, "Delta"}},
-        // Gamma was never drawn: no star in the corner.
-        {"clickxy 1 1", {' ', 0, 1, 1, kNicht}},
-    });
+                     {"clickxy 330 120", {' ', 0, 330, 120, "Alpha"}},
+                     {"clickxy 332 122", {' ', 0, 332, 122, "Alpha"}},
+                     {"clickxy 328 118", {' ', 0, 328, 118, "Alpha"}},
+                     {"clickxy 333 120", {' ', 0, 333, 120, kNicht}},
+                     {"clickxy 330 117", {' ', 0, 330, 117, kNicht}},
+                     {"clickxy 101 201", {' ', 0, 101, 201, "Beta"}},
+                     // Delta was drawn by an earlier picture and has kept its place.
+                     {"clickxy 500 60", {' ', 0, 500, 60, "Delta"}},
+                     // Gamma was never drawn: no star in the corner.
+                     {"clickxy 1 1", {' ', 0, 1, 1, kNicht}},
+                 });
     // Only the records the charts visit are searched.
     Karte drei{};
     drei.anzahl = 3;
@@ -462,15 +548,16 @@ TEST(GrafikEingabeStern, MessageGoesIntoTheDateBoxOfTheChart) {
 TEST(GrafikEingabeEkliptik, AnimationAndPrintRunInsideTheLoop) {
     for (bool maus : {true, false}) {
         SCOPED_TRACE(maus ? "mouse" : "keyboard cross");
-        zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "key a", "key P", "wait 100", "key ESC", "clickxy 230 340", "wait 100", "key ESC"},
-                                                     maus ? std::vector<std::string>{} : std::vector<std::string>{"--no-mouse"}, [] {
-            aufbauen(Karte{});
-            befehl_a_animation = [] {
-                std::fprintf(stderr, "animation %d\n", uebrige_pixel());
-                gr::putpixel(3, 3, gr::WHITE);
-            };
-            eingaben();
-        });
+        zvtest::ChildResult r = zvtest::run_in_child(
+            {"wait 100", "key a", "key P", "wait 100", "key ESC", "clickxy 230 340", "wait 100", "key ESC"},
+            maus ? std::vector<std::string>{} : std::vector<std::string>{"--no-mouse"}, [] {
+                aufbauen(Karte{});
+                befehl_a_animation = [] {
+                    std::fprintf(stderr, "animation %d\n", uebrige_pixel());
+                    gr::putpixel(3, 3, gr::WHITE);
+                };
+                eingaben();
+            });
         const std::vector<Zeile> z = zeilen(r.stderr_text);
         EXPECT_EQ(r.stderr_text.substr(0, 12), "animation 0\n") << r.stderr_text;
         ASSERT_GE(z.size(), 2u) << r.stderr_text;
@@ -487,11 +574,11 @@ TEST(GrafikEingabeEkliptik, AnimationAndPrintRunInsideTheLoop) {
 // mouse: every call returns with the pointer on the screen and a letter of
 // its chart, and nothing breaks.
 TEST(GrafikEingabeZufall, RandomKeysAndClicksAlwaysGiveACommandOfTheChart) {
-    const char* tasten[] = {"key LEFT", "key RIGHT", "key UP",  "key DOWN", "key CTRL-LEFT", "key CTRL-RIGHT",
-                            "key RETURN", "key ESC", "key F1",  "key F3",   "key PGUP",      "key PGDN",
-                            "key HOME", "key END",   "key INS", "key DEL",  "key SHIFT-F1",  "key CTRL-Z",
-                            "text 1",   "text 0",    "text 5",  "text ?",   "text a",        "text m",
-                            "text z",   "text +",    "text _",  "text §",   "text x",        "text k"};
+    const char* tasten[] = {"key LEFT",   "key RIGHT", "key UP",  "key DOWN", "key CTRL-LEFT", "key CTRL-RIGHT",
+                            "key RETURN", "key ESC",   "key F1",  "key F3",   "key PGUP",      "key PGDN",
+                            "key HOME",   "key END",   "key INS", "key DEL",  "key SHIFT-F1",  "key CTRL-Z",
+                            "text 1",     "text 0",    "text 5",  "text ?",   "text a",        "text m",
+                            "text z",     "text +",    "text _",  "text §",   "text x",        "text k"};
     const Karte karten[] = {Karte{}, Karte{true, 'K', true, 340, 120}, Karte{true, 'P', true, 340, 120},
                             Karte{true, 'K', false, 340, 120}};
     rng::randseed(1991);

@@ -14,8 +14,8 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
-const Zeilen kTasten = {"UP", "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL", "F1",
-                        "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "SHIFT-F1"};
+const Zeilen kTasten = {"UP", "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN", "INS", "DEL",     "F1",
+                        "F2", "F3",   "F4",   "F5",    "F6",   "F7",  "F8",   "F9",   "F10", "SHIFT-F1"};
 
 // What a key does on the screen.
 enum class Wirkung { bleibt, verlaesst, blaettert };
@@ -38,8 +38,8 @@ Wirkung kalender(const std::string& taste, bool maus) {
 
 Wirkung jede_taste_verlaesst(const std::string&, bool) { return Wirkung::verlaesst; }
 
-const Zeilen kPlanetarium = {"key p", "wait 300", "key 5", "wait 300", "key K", "key RETURN", "key RETURN",
-                             "key RETURN", "wait 3000"};
+const Zeilen kPlanetarium = {"key p",      "wait 300",   "key 5",      "wait 300", "key K",
+                             "key RETURN", "key RETURN", "key RETURN", "wait 3000"};
 
 Zeilen mit(Zeilen a, const Zeilen& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -101,18 +101,18 @@ TEST(AntwortLeser, ExtendedKeysOnEveryScreenThatWaitsForAnAnswer) {
                 SCOPED_TRACE("key " + kTasten[i]);
                 const zvtest::Snapshot& danach = r.snap("k" + std::to_string(i));
                 switch (wirkung(kTasten[i])) {
-                case Wirkung::bleibt:
-                    EXPECT_TRUE(gleich(r.snap(vorher), danach, b.grafik)) << "the screen changed";
-                    break;
-                case Wirkung::blaettert:
-                    EXPECT_FALSE(gleich(r.snap(vorher), danach, b.grafik)) << "no new page";
-                    EXPECT_FALSE(hauptmenue(danach));
-                    vorher = "k" + std::to_string(i);
-                    break;
-                case Wirkung::verlaesst:
-                    EXPECT_TRUE(hauptmenue(danach)) << "not back at the main menu";
-                    vorher = "b" + std::to_string(i + 1);
-                    break;
+                    case Wirkung::bleibt:
+                        EXPECT_TRUE(gleich(r.snap(vorher), danach, b.grafik)) << "the screen changed";
+                        break;
+                    case Wirkung::blaettert:
+                        EXPECT_FALSE(gleich(r.snap(vorher), danach, b.grafik)) << "no new page";
+                        EXPECT_FALSE(hauptmenue(danach));
+                        vorher = "k" + std::to_string(i);
+                        break;
+                    case Wirkung::verlaesst:
+                        EXPECT_TRUE(hauptmenue(danach)) << "not back at the main menu";
+                        vorher = "b" + std::to_string(i + 1);
+                        break;
                 }
             }
             EXPECT_EQ(zvtest::beeps(r.tones), maus && b.grafik ? 0 : b.piepser * bleibt);
@@ -135,7 +135,8 @@ TEST(AntwortLeser, AClickBesideTheAnswersOfATextScreenIsAskedAgain) {
         s.clock = "2000-01-05T21:00";
         zvtest::MenuRoute weg;
         weg.year = b.jahr;
-        s.script = zvtest::to_main_menu(mit(b.hin, {"wait 300", "snap vorher", "click 2 2", "wait 300", "snap danach"}), weg);
+        s.script =
+            zvtest::to_main_menu(mit(b.hin, {"wait 300", "snap vorher", "click 2 2", "wait 300", "snap danach"}), weg);
         const zvtest::Result r = zvtest::run(s);
         EXPECT_TRUE(gleich(r.snap("vorher"), r.snap("danach"), false)) << "the screen changed";
         EXPECT_EQ(zvtest::beeps(r.tones), b.piepser);

@@ -14,7 +14,7 @@
 namespace {
 
 class Panels : public zvtest::ViewTest {
-protected:
+   protected:
     void SetUp() override {
         ViewTest::SetUp();
         zvtest::start_graphics();
@@ -46,15 +46,15 @@ struct Pixel {
 TEST_F(Panels, FullPanelHasThreePixelEdgesAndADoubledWhiteTop) {
     RELIEF_FELD(10, 20, 60, 50, gr::MAGENTA);
     const Pixel expected[] = {
-        {10, 20, 8},  {11, 21, 15}, {12, 22, 15}, {13, 23, 5},                 // top-left corner
-        {60, 50, 8},  {59, 49, 8},  {58, 48, 8},  {57, 47, 5},                 // bottom-right corner
-        {35, 20, 8},  {35, 21, 15}, {35, 22, 15}, {35, 23, 5},                 // top edge
-        {35, 50, 8},  {35, 49, 8},  {35, 48, 8},  {35, 47, 5},                 // bottom edge
-        {10, 35, 8},  {11, 35, 15}, {12, 35, 15}, {13, 35, 5},                 // left edge
-        {60, 35, 8},  {59, 35, 8},  {58, 35, 8},  {57, 35, 5},                 // right edge
-        {59, 21, 15}, {59, 22, 8},  {58, 22, 15}, {60, 21, 8},                 // top-right corner
-        {11, 49, 15}, {12, 49, 8},  {12, 48, 15}, {11, 50, 8},                 // bottom-left corner
-        {9, 20, 0},   {61, 50, 0},  {35, 19, 0},  {35, 51, 0},                 // outside
+        {10, 20, 8},  {11, 21, 15}, {12, 22, 15}, {13, 23, 5},  // top-left corner
+        {60, 50, 8},  {59, 49, 8},  {58, 48, 8},  {57, 47, 5},  // bottom-right corner
+        {35, 20, 8},  {35, 21, 15}, {35, 22, 15}, {35, 23, 5},  // top edge
+        {35, 50, 8},  {35, 49, 8},  {35, 48, 8},  {35, 47, 5},  // bottom edge
+        {10, 35, 8},  {11, 35, 15}, {12, 35, 15}, {13, 35, 5},  // left edge
+        {60, 35, 8},  {59, 35, 8},  {58, 35, 8},  {57, 35, 5},  // right edge
+        {59, 21, 15}, {59, 22, 8},  {58, 22, 15}, {60, 21, 8},  // top-right corner
+        {11, 49, 15}, {12, 49, 8},  {12, 48, 15}, {11, 50, 8},  // bottom-left corner
+        {9, 20, 0},   {61, 50, 0},  {35, 19, 0},  {35, 51, 0},  // outside
     };
     for (const Pixel& p : expected) EXPECT_EQ(gr::getpixel(p.x, p.y), p.colour) << p.x << "," << p.y;
     EXPECT_EQ(count(gr::MAGENTA), 45 * 25);
@@ -64,10 +64,9 @@ TEST_F(Panels, FullPanelHasThreePixelEdgesAndADoubledWhiteTop) {
 TEST_F(Panels, FlatPanelFillsOneColumnFurtherRightAndOneRowFurtherUpAndDown) {
     RELIEF_FELD_FLACH(10, 20, 60, 50, gr::CYAN);
     const Pixel expected[] = {
-        {10, 20, 8},  {11, 21, 15}, {12, 22, 15}, {13, 22, 3},  {12, 48, 15}, {12, 49, 8},
-        {35, 20, 8},  {35, 21, 15}, {35, 22, 3},  {35, 48, 3},  {35, 49, 8},  {35, 50, 8},
-        {58, 35, 3},  {59, 35, 8},  {60, 35, 8},  {11, 35, 15}, {13, 35, 3},  {59, 21, 15},
-        {59, 22, 8},  {58, 22, 3},  {60, 50, 8},  {59, 49, 8},  {58, 48, 3},  {9, 35, 0},
+        {10, 20, 8}, {11, 21, 15}, {12, 22, 15}, {13, 22, 3}, {12, 48, 15}, {12, 49, 8}, {35, 20, 8}, {35, 21, 15},
+        {35, 22, 3}, {35, 48, 3},  {35, 49, 8},  {35, 50, 8}, {58, 35, 3},  {59, 35, 8}, {60, 35, 8}, {11, 35, 15},
+        {13, 35, 3}, {59, 21, 15}, {59, 22, 8},  {58, 22, 3}, {60, 50, 8},  {59, 49, 8}, {58, 48, 3}, {9, 35, 0},
     };
     for (const Pixel& p : expected) EXPECT_EQ(gr::getpixel(p.x, p.y), p.colour) << p.x << "," << p.y;
     EXPECT_EQ(count(gr::CYAN), 46 * 27);
@@ -201,8 +200,8 @@ TEST_F(Panels, SunIsAFilledDiscWithTwoRings) {
     draw_images(true);
     STARTBILDER.SONNEN_SCHEIBE.setzen(1, 1, gr::COPY_PUT);
     // Centre (20, 20): radii 1 to 9 filled, 10 free, 11 and 12 rings.
-    const Pixel expected[] = {{25, 20, 14}, {29, 20, 14}, {30, 20, 0}, {31, 20, 14}, {32, 20, 14}, {33, 20, 0},
-                              {11, 20, 14}, {10, 20, 0},  {8, 20, 14}, {7, 20, 0}};
+    const Pixel expected[] = {{25, 20, 14}, {29, 20, 14}, {30, 20, 0}, {31, 20, 14}, {32, 20, 14},
+                              {33, 20, 0},  {11, 20, 14}, {10, 20, 0}, {8, 20, 14},  {7, 20, 0}};
     for (const Pixel& p : expected) EXPECT_EQ(gr::getpixel(p.x, p.y), p.colour) << p.x << "," << p.y;
     EXPECT_GT(count(1), 0);  // the letter in the background colour
 }

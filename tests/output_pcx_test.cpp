@@ -15,8 +15,8 @@
 #include "hardcopy_sitzung.h"
 #include "output/pcx.h"
 #include "platform/display.h"
-#include "support/session.h"
 #include "support/machine.h"
+#include "support/session.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +24,7 @@ namespace {
 
 // Runs each test on a reset machine in a fresh empty directory.
 class PcxTest : public zvtest::MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         alt_ = fs::current_path();
@@ -65,13 +65,13 @@ TEST_F(PcxTest, HeaderFields) {
     };
     const Feld felder[] = {
         {0, {0x0A, 5, 1, 1}},
-        {4, {3, 0, 10, 0, 0x7F, 2, 0x5D, 1}},  // xmin, ymin, xmax, ymax
-        {12, {0x80, 2, 0x5D, 1}},              // 640 and 349
-        {16, {0, 0, 0, 0, 0, 170}},            // colours 0 and 1
+        {4, {3, 0, 10, 0, 0x7F, 2, 0x5D, 1}},                   // xmin, ymin, xmax, ymax
+        {12, {0x80, 2, 0x5D, 1}},                               // 640 and 349
+        {16, {0, 0, 0, 0, 0, 170}},                             // colours 0 and 1
         {16 + 3 * 6, {170, 85, 0, 170, 170, 170, 85, 85, 85}},  // brown, light grey, dark grey
-        {16 + 3 * 12, {255, 85, 85}},          // light red
+        {16 + 3 * 12, {255, 85, 85}},                           // light red
         {16 + 3 * 15, {255, 255, 255}},
-        {64, {0, 4, 80, 0, 1, 0}},             // planes; bytes per plane line; colour
+        {64, {0, 4, 80, 0, 1, 0}},  // planes; bytes per plane line; colour
         {70, std::vector<int>(24, 0)},
         {94, std::vector<int>(34, ' ')},
     };
@@ -187,8 +187,8 @@ std::vector<std::uint32_t> dekodieren(const std::string& datei) {
 TEST(PcxSitzung, TheFileHoldsTheScreenInTheConstantPalette) {
     if (std::system("convert -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick missing";
     // 5 January (--clock): the first name of the day.
-    const auto r = zvtest::run(hardcopy_test::jupiter_sitzung({"snap bild", "key p", "wait 500", "key d", "wait 500",
-                                                               "snap danach"}));
+    const auto r = zvtest::run(
+        hardcopy_test::jupiter_sitzung({"snap bild", "key p", "wait 500", "key d", "wait 500", "snap danach"}));
     ASSERT_TRUE(fs::exists(r.dir + "/05_01_01.PCX"));
     const auto pixel = dekodieren(r.dir + "/05_01_01.PCX");
     const zvtest::Snapshot& bild = r.snap("bild");
@@ -206,15 +206,16 @@ TEST(PcxSitzung, TheFileHoldsTheScreenInTheConstantPalette) {
 }
 
 TEST(PcxSitzung, CounterAndFailureInTheSession) {
-    auto s = hardcopy_test::jupiter_sitzung({"snap bild", "key p", "wait 500", "key d", "wait 500", "snap danach",
-                                             "key x", "wait 500", "snap weiter"});
+    auto s = hardcopy_test::jupiter_sitzung(
+        {"snap bild", "key p", "wait 500", "key d", "wait 500", "snap danach", "key x", "wait 500", "snap weiter"});
     for (const char* n : {"05_01_01.PCX", "05_01_02.PCX", "05_01_03.PCX", "05_01_04.PCX"}) s.files[n] = "x";
     const auto r = zvtest::run(s);
     EXPECT_TRUE(fs::exists(r.dir + "/05_01_05.PCX"));
     EXPECT_EQ(r.file("05_01_01.PCX"), "x");
 
     // All 99 names taken: nothing is written, the message shows until a key.
-    for (int i = 5; i <= 99; ++i) s.files[PCX_DATEINAME(5, 1).replace(6, 2, (i < 10 ? "0" : "") + std::to_string(i))] = "x";
+    for (int i = 5; i <= 99; ++i)
+        s.files[PCX_DATEINAME(5, 1).replace(6, 2, (i < 10 ? "0" : "") + std::to_string(i))] = "x";
     const auto voll = zvtest::run(s);
     int rot = 0;
     const zvtest::Snapshot& meldung = voll.snap("danach");

@@ -26,8 +26,9 @@ zvtest::Result stellung(const std::string& antwort, const Zeilen& danach, bool m
     s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", "Color");
     s.script = {"wait 2000"};
     s.script.insert(s.script.end(), 6, "key RETURN");
-    s.script.insert(s.script.end(), {"snap menue", "key s", "wait 300", "snap frage", antwort.size() == 1 || antwort == "ESC" ? "key " + antwort : antwort, "wait 500",
-                                     "snap karte"});
+    s.script.insert(s.script.end(),
+                    {"snap menue", "key s", "wait 300", "snap frage",
+                     antwort.size() == 1 || antwort == "ESC" ? "key " + antwort : antwort, "wait 500", "snap karte"});
     s.script.insert(s.script.end(), danach.begin(), danach.end());
     s.args = {"--printer drucker.prn"};
     if (!maus) s.args.push_back("--no-mouse");
@@ -86,12 +87,12 @@ TEST(Planetenstellung, EscAtTheQuestionReturnsAtOnce) {
 TEST(Planetenstellung, StepsAndTheStartingDate) {
     for (const char* antwort : {"i", "u"}) {
         SCOPED_TRACE(antwort);
-        const zvtest::Result r = stellung(antwort, {"key 7", "wait 300", "key 7", "wait 300", "snap weit", "key 9",
-                                                     "wait 300", "snap ausgang", "key 1", "wait 300", "snap tag",
-                                                     "key 2", "wait 300", "snap zurueck", "key 5", "key 3", "key 6",
-                                                     "key 4", "wait 300", "snap hundert", "key x", "key F1", "key DOWN",
-                                                     "key RIGHT", "key 0", "key SPACE", "wait 300", "snap falsch",
-                                                     "key ESC", "wait 300", "snap menue2"});
+        const zvtest::Result r = stellung(
+            antwort, {"key 7",        "wait 300", "key 7",      "wait 300", "snap weit", "key 9",        "wait 300",
+                      "snap ausgang", "key 1",    "wait 300",   "snap tag", "key 2",     "wait 300",     "snap zurueck",
+                      "key 5",        "key 3",    "key 6",      "key 4",    "wait 300",  "snap hundert", "key x",
+                      "key F1",       "key DOWN", "key RIGHT",  "key 0",    "key SPACE", "wait 300",     "snap falsch",
+                      "key ESC",      "wait 300", "snap menue2"});
         const zvtest::Snapshot& karte = r.snap("karte");
         EXPECT_FALSE(gleiche_karte(karte, r.snap("weit")));
         EXPECT_TRUE(gleiche_karte(karte, r.snap("ausgang")));
@@ -115,8 +116,9 @@ bool gleiches_menue(const zvtest::Snapshot& a, const zvtest::Snapshot& b) {
 // stand left of the chart frame; it is drawn nearer the Earth instead, so
 // the menu panel stays as on any other date through the steps.
 TEST(Planetenstellung, PlutosArrowStaysOutOfTheMenuPanel) {
-    const zvtest::Result r = stellung("u", {"key 1", "wait 300", "key 1", "wait 300", "key 1", "wait 300", "snap tage", "key m"},
-                                      false, "2122-09-24T12:00");
+    const zvtest::Result r =
+        stellung("u", {"key 1", "wait 300", "key 1", "wait 300", "key 1", "wait 300", "snap tage", "key m"}, false,
+                 "2122-09-24T12:00");
     const zvtest::Result heute = stellung("u", {"key m"});
     EXPECT_TRUE(gleiches_menue(r.snap("karte"), heute.snap("karte")));
     EXPECT_TRUE(gleiches_menue(r.snap("tage"), heute.snap("karte")));
@@ -130,11 +132,12 @@ TEST(Planetenstellung, ClicksOnAndBesideTheButtons) {
     const int mitte[] = {81, 103, 125, 147, 169, 191, 213, 235, 257, 279, 301};
     Zeilen script;
     for (int y : mitte) script.push_back("clickxy 45 " + std::to_string(y));
-    script.insert(script.end(), {"clickxy 40 81", "clickxy 49 301", "clickxy 50 81", "clickxy 100 301",
-                                 "clickxy 400 200", "clickxy 27 92", "clickxy 27 72", "wait 300", "snap daneben",
-                                 "clickxy 35 89", "wait 300", "snap vor", "key 2", "wait 300", "snap zurueck",
-                                 "clickxy 20 73", "wait 300", "clickxy 27 103", "wait 300", "snap klicks",
-                                 "clickxy 27 301", "wait 300", "snap menue2"});
+    script.insert(
+        script.end(),
+        {"clickxy 40 81", "clickxy 49 301", "clickxy 50 81",  "clickxy 100 301", "clickxy 400 200", "clickxy 27 92",
+         "clickxy 27 72", "wait 300",       "snap daneben",   "clickxy 35 89",   "wait 300",        "snap vor",
+         "key 2",         "wait 300",       "snap zurueck",   "clickxy 20 73",   "wait 300",        "clickxy 27 103",
+         "wait 300",      "snap klicks",    "clickxy 27 301", "wait 300",        "snap menue2"});
     const zvtest::Result r = stellung("click 36 15", {"click 38 15", "wait 500", "snap karte2"}, true);
     EXPECT_EQ(r.snap("karte").text(), r.snap("frage").text());
     const zvtest::Result i = stellung("i", {}, true);
@@ -166,10 +169,10 @@ TEST(Planetenstellung, PrintsTheChart) {
 // keep a few pixels where one body's letter was erased over another's
 // image.)
 TEST(Planetenstellung, RandomKeysAndClicksThenTheStartingDate) {
-    const char* tasten[] = {"key LEFT", "key RIGHT", "key UP", "key DOWN", "key F1",   "key PGUP", "key PGDN",
-                            "key HOME", "key DEL",   "key RETURN", "key SPACE", "text 1", "text 2", "text 3",
-                            "text 4",   "text 5",    "text 6",  "text 7",   "text 8", "text 9", "text 0",
-                            "text x",   "text §",    "key CTRL-LEFT"};
+    const char* tasten[] = {"key LEFT", "key RIGHT", "key UP",  "key DOWN",   "key F1",    "key PGUP",
+                            "key PGDN", "key HOME",  "key DEL", "key RETURN", "key SPACE", "text 1",
+                            "text 2",   "text 3",    "text 4",  "text 5",     "text 6",    "text 7",
+                            "text 8",   "text 9",    "text 0",  "text x",     "text §",    "key CTRL-LEFT"};
     rng::randseed(1991);
     for (const char* antwort : {"i", "u"}) {
         for (bool maus : {true, false}) {
@@ -183,8 +186,8 @@ TEST(Planetenstellung, RandomKeysAndClicksThenTheStartingDate) {
                 else
                     script.push_back(tasten[rng::random(std::size(tasten))]);
             }
-            script.insert(script.end(), {"wait 300", "snap zufall", "key 9", "wait 300", "snap ausgang", "key m", "wait 300",
-                                         "snap menue2"});
+            script.insert(script.end(), {"wait 300", "snap zufall", "key 9", "wait 300", "snap ausgang", "key m",
+                                         "wait 300", "snap menue2"});
             const zvtest::Result r = stellung(antwort, script, maus);
             EXPECT_FALSE(gleiche_zeilen(r.snap("karte"), r.snap("zufall"), 333, 349));
             EXPECT_TRUE(gleiche_zeilen(r.snap("karte"), r.snap("ausgang"), 333, 349));

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "astro_moment.h"
 #include "astro/planeten.h"
+#include "astro_moment.h"
 #include "output/startbilder.h"
 #include "platform/display.h"
 #include "platform/graph.h"
@@ -23,7 +23,7 @@ namespace {
 int pixel(int x, int y) { return pc::display().pages[0][y][x]; }
 
 class Bahnen : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         int driver = gr::DETECT, mode = 0;
         gr::initgraph(driver, mode, "");
@@ -65,8 +65,9 @@ protected:
     static bool pfeil_im_rahmen(const BahnenKarte& k, int a, int r, BahnPunkt p) {
         const BahnPunkt erde = erde_punkt(k);
         const int bx = p.x > k.cx ? p.x + 20 : p.x - 20;
-        for (BahnPunkt q : {p, BAHN_ENDPUNKT(a, r - 180, erde), BAHN_ENDPUNKT(a + 2, r - 160, erde),
-                            BAHN_ENDPUNKT(a - 2, r - 160, erde), BahnPunkt{bx - 4, p.y - 4}, BahnPunkt{bx + 3, p.y + 3}})
+        for (BahnPunkt q :
+             {p, BAHN_ENDPUNKT(a, r - 180, erde), BAHN_ENDPUNKT(a + 2, r - 160, erde),
+              BAHN_ENDPUNKT(a - 2, r - 160, erde), BahnPunkt{bx - 4, p.y - 4}, BahnPunkt{bx + 3, p.y + 3}})
             if (q.x <= 189 || q.x >= 634 || q.y <= 4 || q.y >= 329) return false;
         return true;
     }

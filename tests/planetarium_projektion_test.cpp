@@ -1,16 +1,17 @@
 // Horizon positions of catalogue records and bodies, the pixels of both
 // projections, the view-angle rule and the zoom steps.
+#include "views/planetarium/planetarium_projektion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/console.h"
-#include "state/zustand.h"
-#include "views/planetarium/planetarium_projektion.h"
 #include "catalog/sterne.h"
+#include "platform/console.h"
+#include "platform/display.h"
+#include "state/zustand.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Horizont, KnownPointsOfTheSky) {
         real azimut, hoehe;
     };
     const Fall faelle[] = {
-        {"zenith", 6, 52, 6, -1, 90},                 // azimuth undefined there
+        {"zenith", 6, 52, 6, -1, 90},  // azimuth undefined there
         {"due south on the meridian", 6, 0, 6, 180, 38},
         {"rising due east", 12, 0, 6, 90, 0},
         {"setting due west", 0, 0, 6, 270, 0},
@@ -66,15 +67,15 @@ TEST(Horizont, FastCatalogueFieldsAgreeWithTheExactConversion) {
 // A little catalogue: the anchor and records whose fast fields and packed
 // fields name different places, so the path taken shows in the result.
 class Katalog : public ::testing::Test {
-protected:
+   protected:
     std::vector<STERN> saetze;
     void SetUp() override {
         saetze.resize(4);
         for (std::size_t i = 1; i < saetze.size(); ++i) {
             STERN& s = saetze[i];
-            s.REKT_HHMM = 1200;   // 12 h
+            s.REKT_HHMM = 1200;  // 12 h
             s.DEKL_GGMM = 0;
-            s.REKT_CRAD = 0;      // 0 h
+            s.REKT_CRAD = 0;  // 0 h
             s.SIN_DEKL = 0;
             s.COS_DEKL = 100;
         }
@@ -179,7 +180,7 @@ TEST(Blickwinkel, ScaleAndAcceptedAngles) {
         int winkel, massstab;
         bool gueltig;
     };
-    const Fall faelle[] = {{4, 127, false}, {5, 102, true},  {120, 6, true}, {200, 4, true},
+    const Fall faelle[] = {{4, 127, false}, {5, 102, true},  {120, 6, true},  {200, 4, true},
                            {339, 3, true},  {340, 3, false}, {0, 502, false}, {-5, -98, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.winkel);

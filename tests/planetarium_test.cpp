@@ -1,6 +1,8 @@
 // The planetarium in scripted sessions: the mode and parameter dialogs with
 // their defaults and refusals, and the pictures of both projections, each
 // compared with the same picture drawn here from the same moment and site.
+#include "views/planetarium/planetarium.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "astro_moment.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
+#include "astro_moment.h"
+#include "catalog/sterne.h"
 #include "hardcopy_sitzung.h"
 #include "katalog_datei.h"
 #include "output/grafik_eingabe.h"
@@ -19,12 +22,10 @@
 #include "platform/graph.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
-#include "views/planetarium/planetarium.h"
-#include "views/planetarium/planetarium_bild.h"
-#include "views/planetarium/planetarium_projektion.h"
-#include "catalog/sterne.h"
 #include "support/machine.h"
 #include "support/session.h"
+#include "views/planetarium/planetarium_bild.h"
+#include "views/planetarium/planetarium_projektion.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr real kGradZuRad = 0.0174532925L;
 struct Art {
     bool maus = false;
     std::string monitor = "Color";
-    int jahr = 0;  // 0: the clock's year, 2000
+    int jahr = 0;             // 0: the clock's year, 2000
     bool menue_snap = false;  // "snap menue" before key P, "snap auswahl" after it
 };
 
@@ -276,10 +277,8 @@ TEST(PlanetariumBefehle, PanningAndZoomStopBeforeTheOffsetOverflows) {
 }
 
 TEST(PlanetariumBefehle, TimeSteps) {
-    const std::pair<const char*, Zeitschritt> schritte[] = {{"10min", {0.006944L, 0.1666666667L}},
-                                                            {"1Stde", {1.0L / 24, 1}},
-                                                            {"1_Tag", {1, 0}},
-                                                            {"1Mont", {30, 0}}};
+    const std::pair<const char*, Zeitschritt> schritte[] = {
+        {"10min", {0.006944L, 0.1666666667L}}, {"1Stde", {1.0L / 24, 1}}, {"1_Tag", {1, 0}}, {"1Mont", {30, 0}}};
     for (auto [name, s] : schritte) {
         EXPECT_EQ(zeitschritt_aus(name).tage, s.tage) << name;
         EXPECT_EQ(zeitschritt_aus(name).stunden, s.stunden) << name;
@@ -287,8 +286,8 @@ TEST(PlanetariumBefehle, TimeSteps) {
 }
 
 TEST(PlanetariumDialog, ModeDialogAndTheCartesianDefaultsFromTheSun) {
-    const auto r = zvtest::run(sitzung({"snap modus", "key K", "snap winkel", "key RETURN", "snap azimut",
-                                        "key RETURN", "snap hoehe"}));
+    const auto r = zvtest::run(
+        sitzung({"snap modus", "key K", "snap winkel", "key RETURN", "snap azimut", "key RETURN", "snap hoehe"}));
     const zvtest::Snapshot& m = r.snap("modus");
     EXPECT_EQ(m.at(4, 7, 28), "Gewünschte Darstellungsart :");
     EXPECT_EQ(m.at(41, 7, 24), "Sterne bis Magnitudo 7.0");
@@ -327,14 +326,13 @@ TEST(PlanetariumDialog, ModeDialogAndTheCartesianDefaultsFromTheSun) {
 }
 
 TEST(PlanetariumDialog, WrongAnswersAreAskedAgain) {
-    const auto r = zvtest::run(sitzung({"key X", "key 1", "key RETURN", "snap modus", "key K",
-                                        "text 4", "key RETURN", "text 340", "key RETURN", "text -5", "key RETURN",
-                                        "snap winkel", "text 5", "key RETURN",
-                                        "text 0", "key RETURN", "text 361", "key RETURN", "snap azimut",
-                                        "text 200", "key RETURN", "text 71", "key RETURN", "text -71", "key RETURN",
-                                        "snap hoehe", "text 70", "key RETURN", "wait 3000", "snap bild",
-                                        "key ESC", "key P", "key D", "key ESC", "snap polar", "key A", "wait 3000",
-                                        "snap polar_bild", "key ESC", "key ESC", "snap zurueck"}));
+    const auto r = zvtest::run(
+        sitzung({"key X",     "key 1",      "key RETURN",      "snap modus", "key K",       "text 4",      "key RETURN",
+                 "text 340",  "key RETURN", "text -5",         "key RETURN", "snap winkel", "text 5",      "key RETURN",
+                 "text 0",    "key RETURN", "text 361",        "key RETURN", "snap azimut", "text 200",    "key RETURN",
+                 "text 71",   "key RETURN", "text -71",        "key RETURN", "snap hoehe",  "text 70",     "key RETURN",
+                 "wait 3000", "snap bild",  "key ESC",         "key P",      "key D",       "key ESC",     "snap polar",
+                 "key A",     "wait 3000",  "snap polar_bild", "key ESC",    "key ESC",     "snap zurueck"}));
     EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]");
     // X, 1 and RETURN in the mode dialog, D and ESC in the polar one.
     EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), 5) << r.tones;
@@ -356,9 +354,9 @@ TEST(PlanetariumDialog, ExtendedKeysAnswerNothing) {
         Art art;
         art.maus = mit_maus;
         // Each wrong key after the beep of the one before.
-        std::vector<std::string> zeilen = {"key DOWN", "wait 100", "key LEFT", "wait 100", "key RIGHT", "wait 100",
-                                           "snap modus", "key P", "key F7", "wait 100", "key F8", "wait 100",
-                                           "snap polar", "key A", "wait 3000"};
+        std::vector<std::string> zeilen = {"key DOWN", "wait 100",   "key LEFT",   "wait 100", "key RIGHT",
+                                           "wait 100", "snap modus", "key P",      "key F7",   "wait 100",
+                                           "key F8",   "wait 100",   "snap polar", "key A",    "wait 3000"};
         // With a mouse the time-step dialog reads through the click reader.
         if (!mit_maus) zeilen.insert(zeilen.end(), {"key D", "key F7", "wait 100", "snap zeit", "key ESC"});
         zeilen.insert(zeilen.end(), {"key ESC", "key ESC"});
@@ -374,8 +372,9 @@ TEST(PlanetariumDialog, ExtendedKeysAnswerNothing) {
 TEST(PlanetariumDialog, ClicksOnTheLettersAnswer) {
     Art maus;
     maus.maus = true;
-    const auto r = zvtest::run(sitzung({"snap modus", "click 12 18", "snap polar", "click 48 16", "wait 3000",
-                                        "snap b", "key ESC", "click 8 18", "snap kartesisch"}, maus));
+    const auto r = zvtest::run(sitzung({"snap modus", "click 12 18", "snap polar", "click 48 16", "wait 3000", "snap b",
+                                        "key ESC", "click 8 18", "snap kartesisch"},
+                                       maus));
     const zvtest::Snapshot& m = r.snap("modus");
     EXPECT_EQ(m.at(12, 18, 1), "P");
     EXPECT_EQ(r.snap("polar").at(48, 16, 1), "B");
@@ -390,7 +389,8 @@ TEST(PlanetariumBild, FirstCartesianPictureInColourAndMonochrome) {
         SCOPED_TRACE(monitor);
         Art art;
         art.monitor = monitor;
-        const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "snap bild"}, art));
+        const auto r =
+            zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "snap bild"}, art));
         Sicht v;
         v.farbe = art.monitor == "Color";
         EXPECT_EQ(abweichungen(r.snap("bild"), v), 0);
@@ -400,9 +400,9 @@ TEST(PlanetariumBild, FirstCartesianPictureInColourAndMonochrome) {
 }
 
 TEST(PlanetariumBild, GridOnFiguresOffAndMirrored) {
-    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key K",
-                                        "snap gitter", "key K", "key B", "snap ohne_figuren", "key X",
-                                        "snap gespiegelt"}));
+    const auto r =
+        zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key K", "snap gitter",
+                             "key K", "key B", "snap ohne_figuren", "key X", "snap gespiegelt"}));
     EXPECT_EQ(abweichungen(r.snap("gitter"), {.gitter = 'J'}), 0);
     EXPECT_EQ(abweichungen(r.snap("ohne_figuren"), {.figuren = false}), 0);
     EXPECT_EQ(abweichungen(r.snap("gespiegelt"), {.spiegeln = true, .figuren = false}), 0);
@@ -425,9 +425,8 @@ TEST(PlanetariumBild, BothHelpPagesWithAndWithoutAMouse) {
         // F1 and a cursor key end the pages; their second codes must not
         // reach the picture (LEFT's would arrive as "K", the grid).
         const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key F1",
-                                            "snap seite1", "key F1", "snap seite2", "key LEFT", "snap zurueck",
-                                            "key ?", "snap wieder1", mit_maus ? "clickxy 300 200" : "key SPACE",
-                                            "snap wieder2"},
+                                            "snap seite1", "key F1", "snap seite2", "key LEFT", "snap zurueck", "key ?",
+                                            "snap wieder1", mit_maus ? "clickxy 300 200" : "key SPACE", "snap wieder2"},
                                            art));
         EXPECT_GT(unterschied(r.snap("seite1"), r.snap("seite2")), 1000);
         EXPECT_EQ(unterschied(r.snap("seite1"), r.snap("wieder1")), 0);
@@ -439,9 +438,9 @@ TEST(PlanetariumBild, BothHelpPagesWithAndWithoutAMouse) {
 }
 
 TEST(PlanetariumBild, PolarRegionsAndAMirroredView) {
-    const auto r = zvtest::run(sitzung({"key P", "key A", "wait 3000", "snap a", "key X", "snap a_gespiegelt",
-                                        "key ESC", "key P", "key B", "wait 1000", "snap b", "key ESC", "key P",
-                                        "key C", "wait 1000", "snap c"}));
+    const auto r =
+        zvtest::run(sitzung({"key P", "key A", "wait 3000", "snap a", "key X", "snap a_gespiegelt", "key ESC", "key P",
+                             "key B", "wait 1000", "snap b", "key ESC", "key P", "key C", "wait 1000", "snap c"}));
     EXPECT_EQ(abweichungen(r.snap("a"), {'P', 6, 0, 999, 2.5L, 1.8L}), 0);
     EXPECT_EQ(abweichungen(r.snap("a_gespiegelt"), {'P', 6, 0, 999, 2.5L, 1.8L, true}), 0);
     EXPECT_EQ(abweichungen(r.snap("b"), {'P', 6, 0, 999, 5.0L, 3.6L}), 0);
@@ -451,16 +450,16 @@ TEST(PlanetariumBild, PolarRegionsAndAMirroredView) {
 TEST(PlanetariumBild, ViewAnglesAndZoomSteps) {
     // 339 degrees give scale 3; zoom in 4, 5, 6, 7; out from 7 gives 6,
     // then 4 (from 6) and 3 (from 5 would; from 4 too).
-    const auto r = zvtest::run(sitzung({"key K", "text 339", "key RETURN", "text 180", "key RETURN", "text 0",
-                                        "key RETURN", "wait 3000", "snap k3", "key Z", "snap k4", "key PGUP",
-                                        "snap k5", "key Z", "snap k6", "key Z", "snap k7", "key CTRL-Z", "snap k7aus",
-                                        "key PGDN", "snap k6aus", "key CTRL-Z", "snap k4aus", "key ESC", "key K",
-                                        "text 200", "key RETURN", "text 180", "key RETURN", "text 0", "key RETURN",
-                                        "snap w200", "key ESC", "key K", "text 5", "key RETURN", "text 180",
-                                        "key RETURN", "text 0", "key RETURN", "snap w5", "key Z", "snap w5z"}));
-    const std::pair<const char*, int> faelle[] = {{"k3", 3},    {"k4", 4},    {"k5", 5},    {"k6", 6},
-                                                  {"k7", 7},    {"k7aus", 6}, {"k6aus", 4}, {"k4aus", 3},
-                                                  {"w200", 4},  {"w5", 102},  {"w5z", 102}};
+    const auto r = zvtest::run(sitzung(
+        {"key K",   "text 339",   "key RETURN", "text 180",   "key RETURN", "text 0",     "key RETURN", "wait 3000",
+         "snap k3", "key Z",      "snap k4",    "key PGUP",   "snap k5",    "key Z",      "snap k6",    "key Z",
+         "snap k7", "key CTRL-Z", "snap k7aus", "key PGDN",   "snap k6aus", "key CTRL-Z", "snap k4aus", "key ESC",
+         "key K",   "text 200",   "key RETURN", "text 180",   "key RETURN", "text 0",     "key RETURN", "snap w200",
+         "key ESC", "key K",      "text 5",     "key RETURN", "text 180",   "key RETURN", "text 0",     "key RETURN",
+         "snap w5", "key Z",      "snap w5z"}));
+    const std::pair<const char*, int> faelle[] = {{"k3", 3},   {"k4", 4},    {"k5", 5},    {"k6", 6},
+                                                  {"k7", 7},   {"k7aus", 6}, {"k6aus", 4}, {"k4aus", 3},
+                                                  {"w200", 4}, {"w5", 102},  {"w5z", 102}};
     for (auto [name, k] : faelle) {
         SCOPED_TRACE(name);
         EXPECT_EQ(abweichungen(r.snap(name), {'K', k, 180, 0}), 0);
@@ -489,7 +488,8 @@ int stern_in_der_mitte() {
         const bool mitte = s->BILD_X > 220 && s->BILD_X < 480 && s->BILD_Y > 50 && s->BILD_Y < 280 &&
                            (std::abs(s->BILD_X - 340) > 20 || std::abs(s->BILD_Y - 120) > 20);
         bool frei = true;
-        for (const STERN* v : vorher) frei = frei && !(std::abs(v->BILD_X - s->BILD_X) < 3 && std::abs(v->BILD_Y - s->BILD_Y) < 3);
+        for (const STERN* v : vorher)
+            frei = frei && !(std::abs(v->BILD_X - s->BILD_X) < 3 && std::abs(v->BILD_Y - s->BILD_Y) < 3);
         if (mitte && frei) return i;
         vorher.push_back(s);
     }
@@ -516,7 +516,8 @@ TEST(PlanetariumBild, AStarNamedByAClickAndByReturnOnTheKeyboardCross) {
     ASSERT_GT(i, 0);
     const STERN stern = satz(i);
     const std::string koordinaten =
-        ("RA " + fmt_real(stern.REKT_HHMM / 100.0L, 5, 2) + "  Dekl " + fmt_real(stern.DEKL_GGMM / 100.0L, 5, 2)).substr(0, 20);
+        ("RA " + fmt_real(stern.REKT_HHMM / 100.0L, 5, 2) + "  Dekl " + fmt_real(stern.DEKL_GGMM / 100.0L, 5, 2))
+            .substr(0, 20);
     const std::vector<std::string> bild = {"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000"};
 
     Art maus;
@@ -556,7 +557,8 @@ TEST(PlanetariumBild, NothingFoundBeepsAndSaysSo) {
     Art maus;
     maus.maus = true;
     const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000",
-                                        "clickxy " + std::to_string(x) + " " + std::to_string(y), "snap nichts"}, maus));
+                                        "clickxy " + std::to_string(x) + " " + std::to_string(y), "snap nichts"},
+                                       maus));
     zeichnen({});
     meldung_zeichnen("Nicht gefunden", "");
     EXPECT_EQ(region_abweichungen(r.snap("nichts"), 1, 1, 190, 28), 0);
@@ -573,8 +575,8 @@ int spur_pixel(const zvtest::Snapshot& s) {
 
 TEST(PlanetariumBild, ThreeTrailsWithOneHourStepsAndStarErasesThem) {
     const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key D",
-                                        "snap zeitdialog", "key X", "key 1", "key B", "wait 200", "snap nach_dialog", "key +", "snap spur1",
-                                        "key +", "key +", "snap spur3", "key *", "snap weg"}));
+                                        "snap zeitdialog", "key X", "key 1", "key B", "wait 200", "snap nach_dialog",
+                                        "key +", "snap spur1", "key +", "key +", "snap spur3", "key *", "snap weg"}));
     const zvtest::Snapshot& d = r.snap("zeitdialog");
     zeichnen({});
     // The box of the time-step dialog as it should stand over the picture.
@@ -593,7 +595,8 @@ TEST(PlanetariumBild, ThreeTrailsWithOneHourStepsAndStarErasesThem) {
 TEST(PlanetariumBild, BeforeNineteenHundredThePositionsArePrecessed) {
     Art art;
     art.jahr = 1850;
-    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 5000", "snap bild"}, art));
+    const auto r =
+        zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 5000", "snap bild"}, art));
     EXPECT_EQ(r.snap("bild").at(11, 25, 58), "Die Präzession wird berechnet !   Bitte etwas Geduld ... !");
     EXPECT_EQ(abweichungen(r.snap("bild"), {.jahr = 1850}), 0);
 }
@@ -601,11 +604,12 @@ TEST(PlanetariumBild, BeforeNineteenHundredThePositionsArePrecessed) {
 TEST(PlanetariumBild, LeavingAfterManyStepsGivesTheMomentBack) {
     Art art;
     art.menue_snap = true;
-    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key D",
-                                        "key C", "key *", "key *", "key /", "key +", "key -", "key D", "key D",
-                                        "key *", "key +", "key M", "snap modus", "key K", "key RETURN", "key RETURN",
-                                        "key RETURN", "wait 3000", "snap wieder", "key ESC", "key ESC", "snap menue2"},
-                                       art));
+    const auto r = zvtest::run(
+        sitzung({"key K",      "key RETURN", "key RETURN",  "key RETURN", "wait 3000", "key D",      "key C",
+                 "key *",      "key *",      "key /",       "key +",      "key -",     "key D",      "key D",
+                 "key *",      "key +",      "key M",       "snap modus", "key K",     "key RETURN", "key RETURN",
+                 "key RETURN", "wait 3000",  "snap wieder", "key ESC",    "key ESC",   "snap menue2"},
+                art));
     EXPECT_NE(r.snap("auswahl").text().find("S / 5 / 6 / 7  ?"), std::string::npos);
     for (int zeile : {22, 23}) EXPECT_EQ(r.snap("menue2").at(1, zeile, 80), r.snap("menue").at(1, zeile, 80));
     EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]");
@@ -613,9 +617,9 @@ TEST(PlanetariumBild, LeavingAfterManyStepsGivesTheMomentBack) {
 }
 
 TEST(PlanetariumBild, PrintToTheConfiguredPrinterAndToAPictureFile) {
-    const auto r = zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key P",
-                                        "snap dialog", "key N", "wait 2000", "snap danach", "key P",
-                                        "key D", "wait 2000", "snap datei"}));
+    const auto r =
+        zvtest::run(sitzung({"key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key P", "snap dialog",
+                             "key N", "wait 2000", "snap danach", "key P", "key D", "wait 2000", "snap datei"}));
     EXPECT_GT(r.file("drucker.prn").size(), 10000u);
     EXPECT_GT(r.file("01_01_01.PCX").size(), 1000u);
     EXPECT_EQ(abweichungen(r.snap("danach"), {}), 0);
@@ -631,8 +635,8 @@ TEST(PlanetariumBild, NoInputTrapsOrBreaksTheView) {
         std::vector<std::string> s = {"snap modus", "key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000"};
         for (char c = '!'; c <= '~'; ++c)
             if (std::string_view("MmDdPp?").find(c) == std::string_view::npos) s.push_back(std::string("key ") + c);
-        for (const char* k : {"F2", "F4", "F5", "F10", "HOME", "PGUP", "PGDN", "UP", "DOWN", "LEFT", "RIGHT",
-                              "INS", "TAB", "BACKSPACE", "SPACE", "RETURN", "CTRL-A", "CTRL-U", "CTRL-Z"})
+        for (const char* k : {"F2", "F4", "F5", "F10", "HOME", "PGUP", "PGDN", "UP", "DOWN", "LEFT", "RIGHT", "INS",
+                              "TAB", "BACKSPACE", "SPACE", "RETURN", "CTRL-A", "CTRL-U", "CTRL-Z"})
             s.push_back(std::string("key ") + k);
         s.insert(s.end(), 40, "key Z");
         s.insert(s.end(), 300, "key L");

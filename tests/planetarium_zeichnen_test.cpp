@@ -1,6 +1,8 @@
 // The sky of the planetarium pixel by pixel: stars in both projections with
 // their visibility rules and copies across north, figure lines, bodies,
 // mirroring, and the letters of the polar background.
+#include "views/planetarium/planetarium_zeichnen.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,14 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/sterne.h"
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
+#include "support/view_test.h"
 #include "views/planetarium/planetarium_hintergrund.h"
 #include "views/planetarium/planetarium_projektion.h"
-#include "views/planetarium/planetarium_zeichnen.h"
-#include "catalog/sterne.h"
-#include "support/view_test.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Punkte = std::set<std::pair<int, int>>;
 constexpr real kF = 639.0L / 720;
 
 class Himmel : public zvtest::ViewTest {
-protected:
+   protected:
     std::vector<STERN> saetze;
 
     void SetUp() override {
@@ -200,10 +201,8 @@ TEST_F(Himmel, FigureLinesDottedAndOnlyWhenShortEnough) {
         bool gezogen;
     };
     const Fall faelle[] = {
-        {"479 pixels", 2700, 1, true, true},
-        {"532 pixels", 2900, 1, true, false},
-        {"even code", 2700, 0, true, false},
-        {"code 51", 2700, 51, true, false},
+        {"479 pixels", 2700, 1, true, true},    {"532 pixels", 2900, 1, true, false},
+        {"even code", 2700, 0, true, false},    {"code 51", 2700, 51, true, false},
         {"figures off", 2700, 1, false, false},
     };
     for (const Fall& f : faelle) {
@@ -243,7 +242,7 @@ TEST_F(Himmel, MirroredStarsAreStoredAtTheirMirroredPlace) {
 
 // Mars at the zenith of the equator, every other body far below the horizon.
 class Koerper : public Himmel {
-protected:
+   protected:
     void SetUp() override {
         Himmel::SetUp();
         polar_region(2.5L, 1.8L);
@@ -357,8 +356,8 @@ TEST_F(Himmel, PolarRingsOfSinglePixels) {
 }
 
 TEST(Beschriftung, AzimuthLabels) {
-    const std::pair<int, const char*> faelle[] = {{-90, "W"}, {0, "N"}, {-10, "350"}, {90, "E"},   {180, "S"},
-                                                  {270, "W"}, {360, "360"}, {370, "10"}, {450, "E"}};
+    const std::pair<int, const char*> faelle[] = {{-90, "W"}, {0, "N"},     {-10, "350"}, {90, "E"}, {180, "S"},
+                                                  {270, "W"}, {360, "360"}, {370, "10"},  {450, "E"}};
     for (auto [a, t] : faelle) EXPECT_EQ(azimut_beschriftung(a), t) << a;
 }
 

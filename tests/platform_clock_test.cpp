@@ -15,7 +15,7 @@
 namespace {
 
 class ZoneTest : public ::testing::Test {
-protected:
+   protected:
     zvtest::ScopedTimeZone tz_;
     static void zone(const char* tz) { zvtest::ScopedTimeZone::set(tz); }
 };
@@ -24,7 +24,7 @@ using zvtest::utc_seconds;
 
 struct ZoneCase {
     const char* tz;
-    std::time_t moment;  // UTC
+    std::time_t moment;     // UTC
     int day, hour, minute;  // the standard time shown
     long offset_s;          // the standard time's offset from UTC
     bool summer;            // summer time in force at the moment
@@ -32,11 +32,11 @@ struct ZoneCase {
 
 const ZoneCase kZoneCases[] = {
     {"Europe/Berlin", utc_seconds(2024, 1, 15, 12, 0), 15, 13, 0, 3600, false},
-    {"Europe/Berlin", utc_seconds(2024, 7, 15, 12, 0), 15, 13, 0, 3600, true},     // wall clock 14.00
-    {"Europe/Berlin", utc_seconds(2024, 7, 15, 22, 30), 15, 23, 30, 3600, true},   // wall clock 00.30 on the 16th
+    {"Europe/Berlin", utc_seconds(2024, 7, 15, 12, 0), 15, 13, 0, 3600, true},    // wall clock 14.00
+    {"Europe/Berlin", utc_seconds(2024, 7, 15, 22, 30), 15, 23, 30, 3600, true},  // wall clock 00.30 on the 16th
     {"Australia/Sydney", utc_seconds(2024, 7, 15, 12, 0), 15, 22, 0, 36000, false},
-    {"Australia/Sydney", utc_seconds(2024, 1, 15, 12, 0), 15, 22, 0, 36000, true},   // wall clock 23.00
-    {"Australia/Sydney", utc_seconds(2024, 1, 15, 13, 30), 15, 23, 30, 36000, true}, // wall clock 00.30 on the 16th
+    {"Australia/Sydney", utc_seconds(2024, 1, 15, 12, 0), 15, 22, 0, 36000, true},    // wall clock 23.00
+    {"Australia/Sydney", utc_seconds(2024, 1, 15, 13, 30), 15, 23, 30, 36000, true},  // wall clock 00.30 on the 16th
     // A shift of half an hour, as a POSIX rule.
     {"LHST-10:30LHDT-11,M10.1.0,M4.1.0", utc_seconds(2024, 1, 15, 12, 0), 15, 22, 30, 37800, true},
     {"UTC", utc_seconds(2024, 7, 15, 12, 0), 15, 12, 0, 0, false},

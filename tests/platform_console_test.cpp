@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
+#include "runtime/cp437.h"
 #include "support/machine.h"
 
 namespace {
@@ -42,8 +42,12 @@ TEST_F(Console, AttributesFromColourCalls) {
         int fg, bg;
         std::uint8_t attr;
     } cases[] = {
-        {7, 0, 0x07}, {15, 1, 0x1F}, {14, 4, 0x4E}, {140, 0, 0x8C},  // blinking light red
-        {12 + con::BLINK, 7, 0xFC}, {0, 9, 0x10},                    // background only 0..7
+        {7, 0, 0x07},
+        {15, 1, 0x1F},
+        {14, 4, 0x4E},
+        {140, 0, 0x8C},  // blinking light red
+        {12 + con::BLINK, 7, 0xFC},
+        {0, 9, 0x10},  // background only 0..7
     };
     for (const auto& c : cases) {
         con::textcolor(c.fg);
@@ -138,9 +142,8 @@ TEST_F(Console, NumbersAreRightAlignedAndRounded) {
         int width, decimals;
         const char* shown;
     } cases[] = {
-        {3.14159L, 8, 2, "    3.14"}, {2.675L, 6, 1, "   2.7"},  {-7.36L, 7, 2, "  -7.36"},
-        {-0.004L, 6, 2, " -0.00"},    {123.456L, 3, 1, "123.5"}, {0.5L, 3, 0, "  1"},
-        {52.0L, 6, 2, " 52.00"},      {-1234.5L, 2, 0, "-1235"},
+        {3.14159L, 8, 2, "    3.14"}, {2.675L, 6, 1, "   2.7"}, {-7.36L, 7, 2, "  -7.36"}, {-0.004L, 6, 2, " -0.00"},
+        {123.456L, 3, 1, "123.5"},    {0.5L, 3, 0, "  1"},      {52.0L, 6, 2, " 52.00"},   {-1234.5L, 2, 0, "-1235"},
     };
     for (const auto& c : cases) {
         con::gotoxy(1, 10);

@@ -25,7 +25,7 @@ struct Box {
 
 // Graphics mode 1 freshly set, both pages blank.
 class Graph : public zvtest::MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         zvtest::start_graphics();
@@ -115,8 +115,8 @@ TEST_F(Graph, LineStylesSetPixelsByPattern) {
         const char* pixels;
     };
     const Case cases[] = {
-        {gr::SOLID_LINE, 0, "####################"},  {gr::DOTTED_LINE, 0, "##..##..##..##..##.."},
-        {gr::CENTER_LINE, 0, "######...####...####"}, {gr::DASHED_LINE, 0, "#####...#####...####"},
+        {gr::SOLID_LINE, 0, "####################"},        {gr::DOTTED_LINE, 0, "##..##..##..##..##.."},
+        {gr::CENTER_LINE, 0, "######...####...####"},       {gr::DASHED_LINE, 0, "#####...#####...####"},
         {gr::USERBIT_LINE, 0x1111, "...#...#...#...#...#"}, {gr::USERBIT_LINE, 0x1000, "...#...............#"},
         {gr::USERBIT_LINE, 0x1010, "...#.......#.......#"},
     };
@@ -255,7 +255,8 @@ TEST_F(Graph, ArcsCoverTheirAnglesAndReportTheirEnds) {
         EXPECT_EQ(ac.yend - 150, c.yend) << c.end;
         const auto points = lit();
         EXPECT_GT(points.size(), 30u);
-        for (auto [x, y] : points) EXPECT_TRUE(c.inside(x - 200, 150 - y)) << c.start << "-" << c.end << " at " << x << "," << y;
+        for (auto [x, y] : points)
+            EXPECT_TRUE(c.inside(x - 200, 150 - y)) << c.start << "-" << c.end << " at " << x << "," << y;
         EXPECT_TRUE(points.count({ac.xstart, ac.ystart})) << c.start;
         EXPECT_TRUE(points.count({ac.xend, ac.yend})) << c.end;
     }
@@ -321,9 +322,9 @@ TEST_F(Graph, HorizontalLinesCoverTheirRowInsideTheClip) {
         int x1, x2, y;  // viewport coordinates; the viewport is (100, 100)-(199, 149)
         int von, bis;   // page columns lit in row 100 + y, none when von > bis
     } faelle[] = {
-        {true, 10, 20, 5, 110, 120},   {true, 20, 10, 5, 110, 120},   {true, -50, 300, 5, 100, 199},
-        {true, -50, -1, 5, 1, 0},      {true, 10, 20, 50, 1, 0},      {true, 10, 20, -1, 1, 0},
-        {false, -200, 10, 5, 0, 110},  {false, 500, 700, 5, 600, 639}, {false, 7, 7, 249, 107, 107},
+        {true, 10, 20, 5, 110, 120},  {true, 20, 10, 5, 110, 120},    {true, -50, 300, 5, 100, 199},
+        {true, -50, -1, 5, 1, 0},     {true, 10, 20, 50, 1, 0},       {true, 10, 20, -1, 1, 0},
+        {false, -200, 10, 5, 0, 110}, {false, 500, 700, 5, 600, 639}, {false, 7, 7, 249, 107, 107},
     };
     for (const Fall& f : faelle) {
         gr::cleardevice();
@@ -401,9 +402,9 @@ TEST_F(Graph, ImageBlockLayout) {
     std::uint8_t block[20];
     gr::getimage(20, 30, 29, 31, block);
     const std::uint8_t expected[20] = {
-        9, 0, 1, 0,                                          // width - 1, height - 1
-        0x80, 0x40, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00,      // row 0: planes 0..3
-        0x00, 0x00, 0x40, 0x00, 0x00, 0x80, 0x00, 0x80,      // row 1
+        9,    0,    1,    0,                             // width - 1, height - 1
+        0x80, 0x40, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00,  // row 0: planes 0..3
+        0x00, 0x00, 0x40, 0x00, 0x00, 0x80, 0x00, 0x80,  // row 1
     };
     EXPECT_EQ(std::vector<std::uint8_t>(block, block + 20), std::vector<std::uint8_t>(expected, expected + 20));
 
@@ -419,7 +420,7 @@ TEST_F(Graph, ImageBlockLayout) {
 
 // A block with every colour index, put onto a background of every index.
 class GraphPut : public Graph {
-protected:
+   protected:
     void SetUp() override {
         Graph::SetUp();
         for (int i = 0; i < 16; ++i) gr::putpixel(i, 0, i);
@@ -440,7 +441,7 @@ TEST_F(GraphPut, OperationsCombineIndices) {
         int (*result)(int image, int old);
     };
     const Case cases[] = {
-        {gr::COPY_PUT, [](int i, int) { return i; }},    {gr::XOR_PUT, [](int i, int o) { return i ^ o; }},
+        {gr::COPY_PUT, [](int i, int) { return i; }},     {gr::XOR_PUT, [](int i, int o) { return i ^ o; }},
         {gr::OR_PUT, [](int i, int o) { return i | o; }}, {gr::AND_PUT, [](int i, int o) { return i & o; }},
         {gr::NOT_PUT, [](int i, int) { return 15 - i; }},
     };
@@ -449,7 +450,8 @@ TEST_F(GraphPut, OperationsCombineIndices) {
             for (int i = 0; i < 16; ++i) gr::putpixel(100 + j * 16 + i, 10, j);
         put_everywhere(c.op);
         for (int j = 0; j < 16; ++j)
-            for (int i = 0; i < 16; ++i) EXPECT_EQ(at(i, j), c.result(i, j)) << "op " << c.op << " image " << i << " on " << j;
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(at(i, j), c.result(i, j)) << "op " << c.op << " image " << i << " on " << j;
     }
 }
 
@@ -496,8 +498,8 @@ TEST_F(Graph, TextIsPlacedByItsJustificationPoint) {
                     const int along = gr::textwidth("HIH"), across = gr::textheight("HIH");
                     const int w = dir == gr::HORIZ_DIR ? along : across, hh = dir == gr::HORIZ_DIR ? across : along;
                     const Box b = bounds(lit());
-                    const std::string where = "font " + std::to_string(f.font) + " dir " + std::to_string(dir) +
-                                              " h " + std::to_string(h) + " v " + std::to_string(v);
+                    const std::string where = "font " + std::to_string(f.font) + " dir " + std::to_string(dir) + " h " +
+                                              std::to_string(h) + " v " + std::to_string(v);
                     EXPECT_LE(b.right - b.left + 1, w) << where;
                     EXPECT_GE(b.right - b.left + 1, w - 2 * f.slack) << where;
                     EXPECT_LE(b.bottom - b.top + 1, hh) << where;
@@ -567,7 +569,7 @@ TEST_F(Graph, StrokedSizesFitTheTitlePanels) {
         int max_width, max_height;
     };
     const Case cases[] = {
-        {6, "ZENITHOVAR 5.0 Beta", 550, 50}, {4, "ZENITHOVAR", 175, 28}, {3, "Planetenbahnen", 175, 24},
+        {6, "ZENITHOVAR 5.0 Beta", 550, 50},     {4, "ZENITHOVAR", 175, 28},        {3, "Planetenbahnen", 175, 24},
         {2, "+  Planetaniumsprogramm", 310, 22}, {4, "Sichtbarkeit     ", 300, 28},
     };
     for (const Case& c : cases) {
@@ -600,7 +602,8 @@ TEST_F(Graph, UmlautsAreTheBaseLetterWithDots) {
         EXPECT_TRUE(std::includes(dotted.begin(), dotted.end(), plain.begin(), plain.end())) << base;
         int above = 0, left = 0;
         for (auto [x, y] : dotted)
-            if (!plain.count({x, y}) && y < bounds(plain).top) ++above, left += x < (bounds(plain).left + bounds(plain).right) / 2;
+            if (!plain.count({x, y}) && y < bounds(plain).top)
+                ++above, left += x < (bounds(plain).left + bounds(plain).right) / 2;
         EXPECT_GT(left, 0) << base;
         EXPECT_LT(left, above) << base;
     }

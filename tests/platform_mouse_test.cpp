@@ -16,7 +16,7 @@
 namespace {
 
 class Mouse : public zvtest::MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         auto status = mouse::reset();
@@ -136,8 +136,8 @@ TEST_F(Mouse, ShowAndHideAreCounted) {
         void (*call)();
         bool visible;
     } steps[] = {
-        {mouse::show, true},  {mouse::hide, false}, {mouse::hide, false}, {mouse::show, false},
-        {mouse::show, true},  {mouse::show, true},  {mouse::hide, false},
+        {mouse::show, true}, {mouse::hide, false}, {mouse::hide, false}, {mouse::show, false},
+        {mouse::show, true}, {mouse::show, true},  {mouse::hide, false},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         steps[i].call();
@@ -170,7 +170,7 @@ TEST_F(Mouse, GraphicsPointerIsDrawnFromTheMasksAtTheHotSpot) {
     auto& page = pc::display().pages[pc::display().visual_page];
     for (auto& row : page) std::fill(std::begin(row), std::end(row), std::uint8_t{1});  // blue
     std::uint16_t masks[32] = {};
-    masks[0] = 0xFFFF;   // row 0: screen kept, nothing drawn
+    masks[0] = 0xFFFF;       // row 0: screen kept, nothing drawn
     masks[16 + 1] = 0x8000;  // row 1: leftmost pixel black XOR 15 = white
     masks[1] = 0x7FFF;
     mouse::graphics_cursor(2, 1, masks);
@@ -182,8 +182,8 @@ TEST_F(Mouse, GraphicsPointerIsDrawnFromTheMasksAtTheHotSpot) {
     EXPECT_EQ(colour(98, 49), 0x0000AAu);  // row 0 kept
     EXPECT_EQ(colour(98, 50), 0xFFFFFFu);  // (0 AND) XOR 15
     EXPECT_EQ(colour(99, 50), 0x0000AAu);
-    EXPECT_EQ(colour(98, 51), 0x000000u);  // row 2: screen mask 0, cursor mask 0
-    EXPECT_EQ(colour(114, 51), 0x0000AAu);  // right of the 16 columns
+    EXPECT_EQ(colour(98, 51), 0x000000u);                                  // row 2: screen mask 0, cursor mask 0
+    EXPECT_EQ(colour(114, 51), 0x0000AAu);                                 // right of the 16 columns
     EXPECT_EQ(pc::display().pages[pc::display().visual_page][50][98], 1);  // never into the page
     EXPECT_EQ(pc::snapshot_frame(), frame);
 }

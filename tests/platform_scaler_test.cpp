@@ -38,7 +38,8 @@ TEST(SharpScaler, OutputPixelsInsideOnePicturePixelKeepItsColour) {
                 std::uint32_t got = out[static_cast<std::size_t>(y * w + x)];
                 if (sx0 == sx1 && sy0 == sy1) {
                     ++pure;
-                    ASSERT_EQ(got, src[static_cast<std::size_t>(sy0 * kW + sx0)]) << w << "x" << h << " at " << x << "," << y;
+                    ASSERT_EQ(got, src[static_cast<std::size_t>(sy0 * kW + sx0)])
+                        << w << "x" << h << " at " << x << "," << y;
                 } else {
                     ++mixed;
                     // A mix of blue and yellow: red and green equal, blue in between.

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/printer_port.h"
+#include "runtime/cp437.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
@@ -47,12 +47,18 @@ TEST(Script, KeysArriveAsPcKeyCodes) {
         const char* command;
         std::vector<int> codes;
     } cases[] = {
-        {"key F1", {0, 59}},    {"key F2", {0, 60}},      {"key F10", {0, 68}},    {"key HOME", {0, 71}},
-        {"key UP", {0, 72}},    {"key PGUP", {0, 73}},    {"key LEFT", {0, 75}},   {"key RIGHT", {0, 77}},
-        {"key END", {0, 79}},   {"key DOWN", {0, 80}},    {"key PGDN", {0, 81}},   {"key INS", {0, 82}},
-        {"key DEL", {0, 83}},   {"key RETURN", {13}},     {"key ESC", {27}},       {"key BACKSPACE", {8}},
-        {"key TAB", {9}},       {"key SPACE", {32}},      {"key CTRL-A", {1}},     {"key CTRL-Z", {26}},
-        {"key a", {'a'}},       {"key Q", {'Q'}},         {"key ß", {0xE1}},       {"text äöüÄÖÜß§°", {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1, 0x15, 0xF8}},
+        {"key F1", {0, 59}},   {"key F2", {0, 60}},
+        {"key F10", {0, 68}},  {"key HOME", {0, 71}},
+        {"key UP", {0, 72}},   {"key PGUP", {0, 73}},
+        {"key LEFT", {0, 75}}, {"key RIGHT", {0, 77}},
+        {"key END", {0, 79}},  {"key DOWN", {0, 80}},
+        {"key PGDN", {0, 81}}, {"key INS", {0, 82}},
+        {"key DEL", {0, 83}},  {"key RETURN", {13}},
+        {"key ESC", {27}},     {"key BACKSPACE", {8}},
+        {"key TAB", {9}},      {"key SPACE", {32}},
+        {"key CTRL-A", {1}},   {"key CTRL-Z", {26}},
+        {"key a", {'a'}},      {"key Q", {'Q'}},
+        {"key ß", {0xE1}},     {"text äöüÄÖÜß§°", {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1, 0x15, 0xF8}},
     };
     std::vector<std::string> script = {"wait 2000"};
     std::vector<int> expected;
@@ -127,8 +133,7 @@ TEST(Script, OnlyTwoInputRequestsWithNothingBetweenAreIdle) {
         const char* between;
         int exit_code;
         const char* report;
-    } cases[] = {
-        {"beep", 0, "clicked\n"}, {"tone", 0, "clicked\n"}, {"draw", 0, "clicked\n"}, {"nothing", 3, ""}};
+    } cases[] = {{"beep", 0, "clicked\n"}, {"tone", 0, "clicked\n"}, {"draw", 0, "clicked\n"}, {"nothing", 3, ""}};
     for (const Case& c : cases) {
         static std::string between;
         between = c.between;
@@ -339,8 +344,8 @@ TEST(Script, UsedUpScriptEndsAWorkingProgramAfterTenSecondsOfVirtualTime) {
         std::vector<std::string> script;
         const char* last_step;
     } cases[] = {
-        {{"wait 1000", "snap step"}, "28 "},                // 11200 ms
-        {{"wait 1000", "snap step", "wait 5000"}, "41 "},   // 6010 + 10000 -> 16400 ms
+        {{"wait 1000", "snap step"}, "28 "},               // 11200 ms
+        {{"wait 1000", "snap step", "wait 5000"}, "41 "},  // 6010 + 10000 -> 16400 ms
     };
     for (const Case& c : cases) {
         auto result = run_in_child(c.script, {}, [] { animation_until_key(); });
@@ -390,7 +395,7 @@ TEST(Script, SnapshotShowsTheMousePointerWhereTheProgramShowsIt) {
     EXPECT_EQ(result.exit_code, 3);
     const int x = 8 * 9 + 4, y = 14 * 4 + 7;
     EXPECT_EQ(result.snap("text").pixel(x, y), 0xAA5500u);  // the cell inverted: brown background
-    EXPECT_EQ(result.snap("text").attribute(10, 5), 0x17);   // the screen memory keeps its colours
+    EXPECT_EQ(result.snap("text").attribute(10, 5), 0x17);  // the screen memory keeps its colours
     EXPECT_EQ(result.snap("hidden").pixel(x, y), 0x0000AAu);
     // The driver's arrow, hot spot (-1, -1): its black tip, its white inside.
     const auto g = result.snap("graphics");
@@ -405,7 +410,7 @@ TEST(Script, GraphicsSnapshotUsesTheShownPageAndPalette) {
         pc::set_graphics_mode();
         d.pages[0][10][20] = 4;  // red
         d.pages[1][10][20] = 2;
-        d.palette[4] = 62;       // yellow now
+        d.palette[4] = 62;  // yellow now
         d.visual_page = 0;
         pc::mark_drawn();
         con::readkey();

@@ -1,6 +1,7 @@
 // The window backend under a real X display (Xvfb in CI): what the window
 // shows, read back, matches the emulated picture, and a program waiting for
 // a key sleeps instead of spinning.
+#include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,14 +14,12 @@
 #include <sstream>
 #include <thread>
 
-#include <SDL2/SDL.h>
-
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
 #include "platform/printer_port.h"
 #include "platform/render.h"
+#include "runtime/cp437.h"
 #include "support/inprocess.h"
 
 // Last: the X headers define names such as Status.
@@ -81,8 +80,8 @@ TEST(Monitor, BlinkPhaseAndTextCursor) {
         {0x1E, 0x0607, true, false, 10, false},  // 'H': 10 rows of the 8 x 14 glyph
         {0x9E, 0x0607, false, false, 0, false},  // blinking, off phase: only the background
         {0x9E, 0x2000, true, false, 10, false},
-        {0x1E, 0x0607, true, true, 12, true},    // cursor lines 6-7 of 8 become 12-13 of 14
-        {0x1E, 0x2000, true, true, 10, false},   // hidden cursor
+        {0x1E, 0x0607, true, true, 12, true},   // cursor lines 6-7 of 8 become 12-13 of 14
+        {0x1E, 0x2000, true, true, 10, false},  // hidden cursor
     };
     for (const auto& c : cases) {
         pc::set_text_mode();
@@ -97,7 +96,8 @@ TEST(Monitor, BlinkPhaseAndTextCursor) {
         bool cursor_lines = true;
         for (int line = 0; line < 14; ++line) {
             int lit = 0;
-            for (int x = 0; x < 8; ++x) lit += frame.rgb[static_cast<std::size_t>((4 * 14 + line) * 640 + 80 + x)] == fg;
+            for (int x = 0; x < 8; ++x)
+                lit += frame.rgb[static_cast<std::size_t>((4 * 14 + line) * 640 + 80 + x)] == fg;
             lit_rows += lit > 0;
             if (line >= 12) cursor_lines = cursor_lines && lit == 8;
         }
@@ -185,30 +185,33 @@ void push_click(int x, int y) {
 
 TEST(Window, KeysAndClicksOfTheWindowReachTheProgramAsOnThePc) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
-        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
-        mouse::reset();
-        con::clrscr();
-        mouse::release_data(0);
-        push_click(12 * 960 / 640 + 1, 9 * 720 / 25 + 2);  // window 960 x 720: text cell (2, 10)
-        mouse::Release r{};
-        while ((r = mouse::release_data(0)).count == 0) {
-        }
-        out << r.count << " " << r.x << " " << r.y << "\n";
-        push_key(SDLK_F1);
-        push_key(SDLK_F10);
-        push_key(SDLK_PAGEDOWN);
-        push_key(SDLK_KP_8);  // Num Lock off: the keypad is the cursor block
-        push_key(SDLK_LEFT, KMOD_LCTRL);
-        push_key(SDLK_RIGHT, KMOD_RCTRL);
-        push_key(SDLK_RETURN, KMOD_LALT);  // full screen, not a key
-        push_key(SDLK_RETURN);
-        push_key(SDLK_ESCAPE);
-        push_key(SDLK_z, KMOD_LCTRL);
-        push_text("aäß§°");
-        while (con::keypressed()) out << int{con::readkey()} << " ";
-        out << std::endl;
-    }, false);
+    auto result = zvtest::run_in_child(
+        {"wait 10000", "key x"}, {},
+        [] {
+            std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+            mouse::reset();
+            con::clrscr();
+            mouse::release_data(0);
+            push_click(12 * 960 / 640 + 1, 9 * 720 / 25 + 2);  // window 960 x 720: text cell (2, 10)
+            mouse::Release r{};
+            while ((r = mouse::release_data(0)).count == 0) {
+            }
+            out << r.count << " " << r.x << " " << r.y << "\n";
+            push_key(SDLK_F1);
+            push_key(SDLK_F10);
+            push_key(SDLK_PAGEDOWN);
+            push_key(SDLK_KP_8);  // Num Lock off: the keypad is the cursor block
+            push_key(SDLK_LEFT, KMOD_LCTRL);
+            push_key(SDLK_RIGHT, KMOD_RCTRL);
+            push_key(SDLK_RETURN, KMOD_LALT);  // full screen, not a key
+            push_key(SDLK_RETURN);
+            push_key(SDLK_ESCAPE);
+            push_key(SDLK_z, KMOD_LCTRL);
+            push_text("aäß§°");
+            while (con::keypressed()) out << int{con::readkey()} << " ";
+            out << std::endl;
+        },
+        false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
     EXPECT_EQ(result.file("report.txt"), "1 8 72\n0 59 0 68 0 81 0 72 0 115 0 116 13 27 26 97 132 225 21 248 \n");
 }
@@ -220,8 +223,8 @@ bool x_server_click(SDL_Window* window, int x, int y) {
     void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
     void* x11 = dlopen("libX11.so.6", RTLD_NOW);
     if (!xtst || !x11) return false;
-    auto fake_button = reinterpret_cast<int (*)(Display*, unsigned, int, unsigned long)>(
-        dlsym(xtst, "XTestFakeButtonEvent"));
+    auto fake_button =
+        reinterpret_cast<int (*)(Display*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeButtonEvent"));
     auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -240,29 +243,32 @@ bool x_server_click(SDL_Window* window, int x, int y) {
 // not for the next row or column.
 TEST(Window, AClickCountsForTheCellThePointerIsDrawnIn) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
-        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
-        mouse::reset();
-        mouse::show();
-        draw_text_screen();
-        con::gotoxy(20, 10);
-        con::write("Mars");
-        con::delay(300);  // the window is mapped in the X server's own time
-        mouse::release_data(0);
-        // Window 960 x 720, cell (20, 10) = picture x 152..159, y 126..139.
-        const int x = 160 * 960 / 640 - 1, y = (140 * 720 - 1) / 350;
-        // Another test's full-screen window may hold the pointer for a
-        // moment: click again until the click arrives.
-        mouse::Release r{};
-        for (int attempt = 0; attempt < 20 && r.count == 0; ++attempt) {
-            if (!x_server_click(SDL_GetWindowFromID(1), x, y)) {
-                out << "no XTest\n";
-                return;
+    auto result = zvtest::run_in_child(
+        {"wait 10000", "key x"}, {},
+        [] {
+            std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+            mouse::reset();
+            mouse::show();
+            draw_text_screen();
+            con::gotoxy(20, 10);
+            con::write("Mars");
+            con::delay(300);  // the window is mapped in the X server's own time
+            mouse::release_data(0);
+            // Window 960 x 720, cell (20, 10) = picture x 152..159, y 126..139.
+            const int x = 160 * 960 / 640 - 1, y = (140 * 720 - 1) / 350;
+            // Another test's full-screen window may hold the pointer for a
+            // moment: click again until the click arrives.
+            mouse::Release r{};
+            for (int attempt = 0; attempt < 20 && r.count == 0; ++attempt) {
+                if (!x_server_click(SDL_GetWindowFromID(1), x, y)) {
+                    out << "no XTest\n";
+                    return;
+                }
+                for (int i = 0; i < 50 && (r = mouse::release_data(0)).count == 0; ++i) SDL_Delay(10);
             }
-            for (int i = 0; i < 50 && (r = mouse::release_data(0)).count == 0; ++i) SDL_Delay(10);
-        }
-        out << r.count << " " << r.x / 8 + 1 << " " << r.y / 8 + 1 << " " << r.x % 8 << r.y % 8 << "\n";
-    }, false);
+            out << r.count << " " << r.x / 8 + 1 << " " << r.y / 8 + 1 << " " << r.x % 8 << r.y % 8 << "\n";
+        },
+        false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
     if (result.file("report.txt") == "no XTest\n") GTEST_SKIP() << "no XTest extension";
     EXPECT_EQ(result.file("report.txt"), "1 20 10 00\n");
@@ -270,51 +276,56 @@ TEST(Window, AClickCountsForTheCellThePointerIsDrawnIn) {
 
 TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [] {
-        std::ofstream out(pc::options().snapshot_dir + "/report.txt");
-        SDL_Window* window = SDL_GetWindowFromID(1);
-        auto full = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
-        auto take_keys = [] {
-            while (con::keypressed()) con::readkey();
-        };
-        out << full();
-        push_key(SDLK_RETURN, KMOD_LALT);
-        take_keys();
-        out << full();
-        push_key(SDLK_F11);
-        take_keys();
-        out << full() << "\n";
-        // A wide window shows the picture 4:3 in the middle, black beside it.
-        con::textbackground(7);
-        con::clrscr();
-        SDL_SetWindowSize(window, 1200, 600);
-        auto grey = [](SDL_Surface* surface, int x) {
-            Uint32 value = 0;
-            SDL_LockSurface(surface);
-            std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + 300 * surface->pitch +
-                                    x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-            SDL_UnlockSurface(surface);
-            Uint8 r, g, b;
-            SDL_GetRGB(value, surface->format, &r, &g, &b);
-            return r == 0xAA && g == 0xAA && b == 0xAA;
-        };
-        // The X server resizes the window in its own time: look again a
-        // bounded number of times until the new size has been drawn.
-        std::ostringstream seen;
-        for (int attempt = 0; attempt < 300; ++attempt) {
-            SDL_Event e{};
-            e.type = SDL_WINDOWEVENT;
-            SDL_PushEvent(&e);
+    auto result = zvtest::run_in_child(
+        {"wait 10000", "key x"}, {},
+        [] {
+            std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+            SDL_Window* window = SDL_GetWindowFromID(1);
+            auto full = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+            auto take_keys = [] {
+                while (con::keypressed()) con::readkey();
+            };
+            out << full();
+            push_key(SDLK_RETURN, KMOD_LALT);
             take_keys();
-            SDL_Surface* surface = SDL_GetWindowSurface(window);
-            seen.str("");
-            seen << surface->w << "x" << surface->h << " " << grey(surface, 195) << grey(surface, 205)
-                 << grey(surface, 995) << grey(surface, 1005);
-            if (seen.str() == "1200x600 0110") break;
-            SDL_Delay(10);
-        }
-        out << seen.str() << "\n";
-    }, false);
+            out << full();
+            push_key(SDLK_F11);
+            take_keys();
+            out << full() << "\n";
+            // A wide window shows the picture 4:3 in the middle, black beside it.
+            con::textbackground(7);
+            con::clrscr();
+            SDL_SetWindowSize(window, 1200, 600);
+            auto grey = [](SDL_Surface* surface, int x) {
+                Uint32 value = 0;
+                SDL_LockSurface(surface);
+                std::memcpy(&value,
+                            static_cast<const Uint8*>(surface->pixels) + 300 * surface->pitch +
+                                x * surface->format->BytesPerPixel,
+                            surface->format->BytesPerPixel);
+                SDL_UnlockSurface(surface);
+                Uint8 r, g, b;
+                SDL_GetRGB(value, surface->format, &r, &g, &b);
+                return r == 0xAA && g == 0xAA && b == 0xAA;
+            };
+            // The X server resizes the window in its own time: look again a
+            // bounded number of times until the new size has been drawn.
+            std::ostringstream seen;
+            for (int attempt = 0; attempt < 300; ++attempt) {
+                SDL_Event e{};
+                e.type = SDL_WINDOWEVENT;
+                SDL_PushEvent(&e);
+                take_keys();
+                SDL_Surface* surface = SDL_GetWindowSurface(window);
+                seen.str("");
+                seen << surface->w << "x" << surface->h << " " << grey(surface, 195) << grey(surface, 205)
+                     << grey(surface, 995) << grey(surface, 1005);
+                if (seen.str() == "1200x600 0110") break;
+                SDL_Delay(10);
+            }
+            out << seen.str() << "\n";
+        },
+        false);
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
     EXPECT_EQ(result.file("report.txt"), "010\n1200x600 0110\n");
 }
@@ -324,15 +335,19 @@ TEST(Window, AltReturnAndF11ToggleFullScreenAndThePictureKeeps4To3) {
 TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     for (int status : {0, 1}) {
-        auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [status] {
-            pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt") << "exit chain\n"; });
-            if (status != 0) pc::set_close_status(status);
-            SDL_Event e{};
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
-            con::readkey();
-            pc::exit(5);  // not reached
-        }, false);
+        auto result = zvtest::run_in_child(
+            {"wait 10000", "key x"}, {},
+            [status] {
+                pc::add_exit_handler(
+                    [] { std::ofstream(pc::options().snapshot_dir + "/report.txt") << "exit chain\n"; });
+                if (status != 0) pc::set_close_status(status);
+                SDL_Event e{};
+                e.type = SDL_QUIT;
+                SDL_PushEvent(&e);
+                con::readkey();
+                pc::exit(5);  // not reached
+            },
+            false);
         EXPECT_EQ(result.exit_code, status);
         EXPECT_EQ(result.file("report.txt"), "exit chain\n");
     }
@@ -344,35 +359,44 @@ TEST(Window, ClosingTheWindowEndsTheProgramThroughTheExitChain) {
 TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     const auto start = std::chrono::steady_clock::now();
-    auto result = zvtest::run_in_child({"wait 10000", "key x"}, {"--printer", "|sleep 5"}, [] {
-        con::textbackground(1);
-        con::clrscr();
-        con::delay(300);  // shown in blue
-        con::textbackground(4);
-        con::clrscr();    // red, shown only when the window is served during the print
-        pc::add_exit_handler([] { std::ofstream(pc::options().snapshot_dir + "/report.txt", std::ios::app) << "closed\n"; });
-        SDL_AddTimer(1000, [](Uint32, void*) -> Uint32 {
-            // What the window shows (its surface, which the backend blits
-            // into); read from the timer thread while the print waits.
-            Uint32 pixel = 0;
-            SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
-            if (surface && surface->w > 480 && surface->h > 360)
-                std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + 360 * surface->pitch +
-                                        480 * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-            Uint8 r = 0, g = 0, b = 0;
-            if (surface) SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-            std::ofstream(pc::options().snapshot_dir + "/report.txt")
-                << std::hex << (std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b) << "\n";
-            SDL_Event e{};
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
-            return 0;
-        }, nullptr);
-        printer::Job job;
-        job.send(std::string(1 << 20, 'x'));  // far more than the pipe takes
-        job.finish();
-        pc::exit(5);  // not reached
-    }, false);
+    auto result = zvtest::run_in_child(
+        {"wait 10000", "key x"}, {"--printer", "|sleep 5"},
+        [] {
+            con::textbackground(1);
+            con::clrscr();
+            con::delay(300);  // shown in blue
+            con::textbackground(4);
+            con::clrscr();  // red, shown only when the window is served during the print
+            pc::add_exit_handler(
+                [] { std::ofstream(pc::options().snapshot_dir + "/report.txt", std::ios::app) << "closed\n"; });
+            SDL_AddTimer(
+                1000,
+                [](Uint32, void*) -> Uint32 {
+                    // What the window shows (its surface, which the backend blits
+                    // into); read from the timer thread while the print waits.
+                    Uint32 pixel = 0;
+                    SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+                    if (surface && surface->w > 480 && surface->h > 360)
+                        std::memcpy(&pixel,
+                                    static_cast<const Uint8*>(surface->pixels) + 360 * surface->pitch +
+                                        480 * surface->format->BytesPerPixel,
+                                    surface->format->BytesPerPixel);
+                    Uint8 r = 0, g = 0, b = 0;
+                    if (surface) SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+                    std::ofstream(pc::options().snapshot_dir + "/report.txt")
+                        << std::hex << (std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b) << "\n";
+                    SDL_Event e{};
+                    e.type = SDL_QUIT;
+                    SDL_PushEvent(&e);
+                    return 0;
+                },
+                nullptr);
+            printer::Job job;
+            job.send(std::string(1 << 20, 'x'));  // far more than the pipe takes
+            job.finish();
+            pc::exit(5);  // not reached
+        },
+        false);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
     EXPECT_EQ(result.file("report.txt"), "aa0000\nclosed\n");
@@ -382,12 +406,15 @@ TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     for (const char* audio : {"dummy", "no-such-driver"}) {
-        auto result = zvtest::run_in_child({"wait 10000", "key x"}, {}, [audio] {
-            setenv("SDL_AUDIODRIVER", audio, 1);
-            con::sound(440);
-            con::delay(30);
-            con::nosound();
-        }, false);
+        auto result = zvtest::run_in_child(
+            {"wait 10000", "key x"}, {},
+            [audio] {
+                setenv("SDL_AUDIODRIVER", audio, 1);
+                con::sound(440);
+                con::delay(30);
+                con::nosound();
+            },
+            false);
         EXPECT_EQ(result.exit_code, 0) << audio << ": " << result.stderr_text;
         auto lines = zvtest::split_lines(result.file("tones.log"));
         ASSERT_EQ(lines.size(), 2u) << audio;
@@ -413,11 +440,14 @@ double cpu_seconds(int pid) {
 TEST(Window, IdleWindowUsesNoMeasurableCpuWhileWaitingForAKey) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
     zvtest::ChildResult result;
-    int pid = zvtest::start_in_child({"wait 6000", "key x"}, {}, [] {
-        draw_text_screen();  // with a blinking cell and the blinking cursor
-        std::ofstream(pc::options().snapshot_dir + "/ready");
-        con::readkey();
-    }, result, false);
+    int pid = zvtest::start_in_child(
+        {"wait 6000", "key x"}, {},
+        [] {
+            draw_text_screen();  // with a blinking cell and the blinking cursor
+            std::ofstream(pc::options().snapshot_dir + "/ready");
+            con::readkey();
+        },
+        result, false);
     ASSERT_GT(pid, 0);
     const auto ready = result.dir + "/ready";
     for (int i = 0; i < 500 && !std::filesystem::exists(ready); ++i)

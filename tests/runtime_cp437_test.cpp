@@ -1,13 +1,15 @@
-#include "runtime/cp437.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/cp437.h"
 
 namespace {
 
 TEST(Cp437Literal, ConvertsUmlautsBoxesAndSymbolsAtCompileTime) {
     constexpr std::string_view groesse = "Größe"_cp;
     static_assert(groesse.size() == 5);
-    EXPECT_EQ(groesse, "Gr\x94\xE1" "e");
+    EXPECT_EQ(groesse,
+              "Gr\x94\xE1"
+              "e");
     EXPECT_EQ("äöüÄÖÜ"_cp, "\x84\x94\x81\x8E\x99\x9A");
     EXPECT_EQ("╔═╗║╚╝"_cp, "\xC9\xCD\xBB\xBA\xC8\xBC");
     EXPECT_EQ("°█▄▀▓≡"_cp, "\xF8\xDB\xDC\xDF\xB2\xF0");

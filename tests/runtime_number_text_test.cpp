@@ -1,8 +1,8 @@
-#include "runtime/number_text.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "runtime/number_text.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(FmtReal, RoundsHalfAwayFromZeroAndAligns) {
         {2451545.0L, 10, 1, " 2451545.0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fmt_real(c.x, c.width, c.decimals), c.text) << static_cast<double>(c.x) << ":" << c.width << ":" << c.decimals;
+        EXPECT_EQ(fmt_real(c.x, c.width, c.decimals), c.text)
+            << static_cast<double>(c.x) << ":" << c.width << ":" << c.decimals;
 }
 
 TEST(FmtReal, NegativeValueKeepsItsSignWhenItRoundsToZero) {
@@ -69,10 +70,9 @@ struct ValCase {
 
 TEST(ValReal, AcceptsNumbersAndNamesTheOffendingPosition) {
     const ValCase cases[] = {
-        {"52.32", 0, 52.32L},  {"  -7.36", 0, -7.36L}, {"+5", 0, 5},    {"1.", 0, 1},
-        {".5", 0, 0.5L},       {"1e3", 0, 1000},       {"15,30", 3, 0}, {"", 1, 0},
-        {"   ", 4, 0},         {"-", 2, 0},            {"1e", 3, 0},    {"12a", 3, 0},
-        {" 5 ", 3, 0},         {"--1", 2, 0},
+        {"52.32", 0, 52.32L}, {"  -7.36", 0, -7.36L}, {"+5", 0, 5},  {"1.", 0, 1},  {".5", 0, 0.5L},
+        {"1e3", 0, 1000},     {"15,30", 3, 0},        {"", 1, 0},    {"   ", 4, 0}, {"-", 2, 0},
+        {"1e", 3, 0},         {"12a", 3, 0},          {" 5 ", 3, 0}, {"--1", 2, 0},
     };
     for (const auto& c : cases) {
         real x = -999;
@@ -89,9 +89,9 @@ TEST(ValInt, KeepsToSixteenBits) {
         int code;
         int value;
     } cases[] = {
-        {"32767", 0, 32767}, {"-32768", 0, -32768}, {"32768", 5, 0}, {"-32769", 6, 0},
-        {" 12", 0, 12},      {"1.5", 2, 0},         {"", 1, 0},      {"-", 2, 0},
-        {"99999999999", 5, 0},
+        {"32767", 0, 32767}, {"-32768", 0, -32768}, {"32768", 5, 0},
+        {"-32769", 6, 0},    {" 12", 0, 12},        {"1.5", 2, 0},
+        {"", 1, 0},          {"-", 2, 0},           {"99999999999", 5, 0},
     };
     for (const auto& c : cases) {
         std::int16_t v = -1;

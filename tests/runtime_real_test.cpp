@@ -1,6 +1,6 @@
-#include "runtime/real.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/real.h"
 
 namespace {
 
@@ -10,8 +10,10 @@ TEST(Real, RoundingTruncationAndFraction) {
         int round, trunc;
         real frac;
     } cases[] = {
-        {0.5L, 0, 0, 0.5L},    {1.5L, 2, 1, 0.5L},     {2.5L, 2, 2, 0.5L},   {-2.5L, -2, -2, -0.5L},
-        {-0.5L, 0, 0, -0.5L},  {2.4999L, 2, 2, 0.4999L}, {-7.75L, -8, -7, -0.75L}, {1e9L + 0.5L, 1000000000, 1000000000, 0.5L},
+        {0.5L, 0, 0, 0.5L},       {1.5L, 2, 1, 0.5L},
+        {2.5L, 2, 2, 0.5L},       {-2.5L, -2, -2, -0.5L},
+        {-0.5L, 0, 0, -0.5L},     {2.4999L, 2, 2, 0.4999L},
+        {-7.75L, -8, -7, -0.75L}, {1e9L + 0.5L, 1000000000, 1000000000, 0.5L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));

@@ -1,6 +1,6 @@
-#include "runtime/rng.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/rng.h"
 
 namespace {
 

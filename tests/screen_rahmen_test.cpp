@@ -90,8 +90,8 @@ TEST_F(BildschirmRahmen, StandardFrameInBothLooks) {
         const auto& text = pc::display().text;
         const int bg = ZUSTAND.HINTERGRUND << 4;
         EXPECT_EQ(text[0][0].attr, bg | (farbe ? 9 : 15));  // frame
-        EXPECT_EQ(text[1][2].attr, bg | 11);               // shading
-        EXPECT_EQ(text[2][9].attr, bg | 15);               // title
+        EXPECT_EQ(text[1][2].attr, bg | 11);                // shading
+        EXPECT_EQ(text[2][9].attr, bg | 15);                // title
         EXPECT_EQ(ZUSTAND.TEXTFARBE, 14);
         EXPECT_EQ(con::textattr(), bg | 14);
     }

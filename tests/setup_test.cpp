@@ -1,5 +1,7 @@
 // The setup program in scripted sessions: the file it writes for the
 // answers given, the number boxes, the confirmation, and its failures.
+#include "setup/setup.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 
 #include "runtime/cp437.h"
 #include "setup/ini_ziel.h"
-#include "setup/setup.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
@@ -59,9 +60,22 @@ std::vector<std::string> zeilen(const std::string& datei) {
     return z;
 }
 
-const std::vector<std::string> kVorgabeZeilen = {
-    "M\x81nster    ", "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00", " 14.00", " -4",
-    "\x1b*'", "\x1b" "3\x13", "\x1b" "2", "\x1b@", "NOPrint", "Color"};
+const std::vector<std::string> kVorgabeZeilen = {"M\x81nster    ",
+                                                 "  -7.36",
+                                                 " 52.00",
+                                                 "  1",
+                                                 "St. Lucia  ",
+                                                 "  61.00",
+                                                 " 14.00",
+                                                 " -4",
+                                                 "\x1b*'",
+                                                 "\x1b"
+                                                 "3\x13",
+                                                 "\x1b"
+                                                 "2",
+                                                 "\x1b@",
+                                                 "NOPrint",
+                                                 "Color"};
 
 TEST(Setup, ReturnEverywhereWritesTheDefaultSitesInTheirWidths) {
     const zvtest::Result r = setup(skript(Durchgang{}));
@@ -138,9 +152,21 @@ TEST(Setup, PrinterKeysWriteTheirCommandLines) {
         geschrieben[taste] = std::vector<std::string>(z.begin() + 8, z.begin() + 13);
         EXPECT_EQ(z[13], "Mono ");
     }
-    EXPECT_EQ(geschrieben["1"], (std::vector<std::string>{"\x1bZ", "\x1b" "3\x18", "\x1b" "2", "\x1b@", "Nadel_9"}));
-    EXPECT_EQ(geschrieben["2"][1], "\x1b" "3\x15");
-    EXPECT_EQ(geschrieben["3"], (std::vector<std::string>{"\x1b*'", "\x1b" "3\x13", "\x1b" "2", "\x1b@", "Nadel24"}));
+    EXPECT_EQ(geschrieben["1"], (std::vector<std::string>{"\x1bZ",
+                                                          "\x1b"
+                                                          "3\x18",
+                                                          "\x1b"
+                                                          "2",
+                                                          "\x1b@", "Nadel_9"}));
+    EXPECT_EQ(geschrieben["2"][1],
+              "\x1b"
+              "3\x15");
+    EXPECT_EQ(geschrieben["3"], (std::vector<std::string>{"\x1b*'",
+                                                          "\x1b"
+                                                          "3\x13",
+                                                          "\x1b"
+                                                          "2",
+                                                          "\x1b@", "Nadel24"}));
     EXPECT_EQ(geschrieben["6"], geschrieben["3"]);
     EXPECT_EQ(geschrieben["8"][4], "HPLaser");
     EXPECT_EQ(geschrieben["9"][4], "HP_Jet ");
@@ -219,23 +245,25 @@ TEST(Setup, ScreenLayoutAndColoursOfTheDialog) {
 // A site name keeps every code page 437 character the keyboard delivers
 // (§ is character 21), but not the codes that edit or end a line.
 TEST(Setup, ASiteNameKeepsEveryCharacterButTheLineEditingCodes) {
-    std::vector<std::string> s = {"wait 500", "text §1¶", "key CTRL-G", "key ESC", "key TAB", "key CTRL-Z",
-                                  "key CTRL-J", "key CTRL-A", "key RETURN", "snap name"};
+    std::vector<std::string> s = {"wait 500",   "text §1¶",   "key CTRL-G", "key ESC",    "key TAB",
+                                  "key CTRL-Z", "key CTRL-J", "key CTRL-A", "key RETURN", "snap name"};
     const std::vector<std::string> rest = skript(Durchgang{});
     s.insert(s.end(), rest.begin() + 2, rest.end());
     const zvtest::Result r = setup(s);
     EXPECT_EQ(r.exit_code, 0);
     const std::vector<std::string> z = zeilen(r.file("ZV4.INI"));
     ASSERT_GE(z.size(), 1u);
-    EXPECT_EQ(z[0], "\x15" "1\x14\t\x01      ");
+    EXPECT_EQ(z[0],
+              "\x15"
+              "1\x14\t\x01      ");
     EXPECT_EQ(r.snap("name").at(48, 8, 6), "§1¶○☺ ");
 }
 
 TEST(Setup, AnOutOfRangeValueIsAskedAgainInTheSameBox) {
     // Site 1: longitude 200, latitude -95, zone -1 are refused once each.
-    const zvtest::Result r = setup({"wait 500", "key RETURN", "text 200", "key RETURN", "key RETURN", "text -95",
-                                    "key RETURN", "key RETURN", "text -1", "key RETURN", "snap zone", "key RETURN",
-                                    "snap name2"});
+    const zvtest::Result r =
+        setup({"wait 500", "key RETURN", "text 200", "key RETURN", "key RETURN", "text -95", "key RETURN", "key RETURN",
+               "text -1", "key RETURN", "snap zone", "key RETURN", "snap name2"});
     const zvtest::Snapshot& z = r.snap("zone");
     EXPECT_EQ(z.at(60, 9, 10), "  [-7.36  ");
     EXPECT_EQ(z.at(60, 10, 10), "  [52.0   ");
@@ -245,7 +273,8 @@ TEST(Setup, AnOutOfRangeValueIsAskedAgainInTheSameBox) {
 
 TEST(IniZiel, FailuresToCreateOrReplaceTheFile) {
     const std::filesystem::path alt = std::filesystem::current_path();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("setup_test_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("setup_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / setup_prog::kTemporaer);
     std::filesystem::current_path(dir);
     setup_prog::IniZiel ziel;
@@ -263,7 +292,8 @@ TEST(IniZiel, FailuresToCreateOrReplaceTheFile) {
 // A setup killed while it writes (no handler runs) leaves no file behind,
 // also where a killed run of the old kind left its temporary file.
 TEST(IniZiel, AKilledWriterLeavesNoFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("setup_test_k" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("setup_test_k" + std::to_string(getpid()));
     for (const bool alt_liegt : {false, true}) {
         std::filesystem::create_directories(dir);
         if (alt_liegt) std::ofstream(dir / setup_prog::kTemporaer) << "alt";
@@ -285,7 +315,8 @@ TEST(IniZiel, AKilledWriterLeavesNoFile) {
 }
 
 TEST(IniZiel, TheCreationErrorMessage) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("setup_test_m" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("setup_test_m" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / setup_prog::kTemporaer);
     const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {
         std::filesystem::current_path(dir);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "runtime/cp437.h"
-#include "views/sheets/blatt_text.h"
-#include "views/sheets/sperrschrift.h"
 #include "support/golden.h"
 #include "support/session.h"
+#include "views/sheets/blatt_text.h"
+#include "views/sheets/sperrschrift.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ TEST(DatenblattPlanet, SunRisesCulminatesAndSetsAtBerlin) {
     struct Farbe {
         int spalte, zeile;
         std::uint8_t attr;
-    } farben[] = {{4, 2, 0x70}, {28, 2, 0x70}, {32, 2, 0x1F}, {42, 13, 0x70}, {73, 14, 0x70}, {43, 16, 0x1E},
-                  {4, 16, 0x1E}, {3, 25, 0x1E},  {14, 25, 0x1F}, {24, 25, 0x1E}, {10, 23, 0x1E}, {24, 23, 0x9C}};
+    } farben[] = {{4, 2, 0x70},  {28, 2, 0x70}, {32, 2, 0x1F},  {42, 13, 0x70}, {73, 14, 0x70}, {43, 16, 0x1E},
+                  {4, 16, 0x1E}, {3, 25, 0x1E}, {14, 25, 0x1F}, {24, 25, 0x1E}, {10, 23, 0x1E}, {24, 23, 0x9C}};
     for (const Farbe& f : farben) EXPECT_EQ(s.attribute(f.spalte, f.zeile), f.attr) << f.spalte << "," << f.zeile;
 }
 
@@ -85,7 +85,7 @@ TEST(DatenblattPlanet, WarningForTheOuterPlanetsOutside1900To2040) {
         const char* taste;
         bool warnung;
     } faelle[] = {
-        {"1850", "9", true}, {"1850", "6", false}, {"1899", "8", true},
+        {"1850", "9", true},  {"1850", "6", false}, {"1899", "8", true},
         {"1900", "9", false}, {"2040", "7", false}, {"2041", "7", true},
     };
     for (const Fall& f : faelle) {
@@ -93,8 +93,7 @@ TEST(DatenblattPlanet, WarningForTheOuterPlanetsOutside1900To2040) {
         EXPECT_EQ(r.snap("blatt").at(28, 25, 49) == "  Koordinaten vor 1900 und nach 2040 ungenau !   ", f.warnung)
             << f.jahr << " " << f.taste;
     }
-    EXPECT_TRUE(
-        zvtest::matches_golden_text(blatt(eingabe(kBerlin, "1850"), "9").snap("blatt"), "sheets/pluto_1850"));
+    EXPECT_TRUE(zvtest::matches_golden_text(blatt(eingabe(kBerlin, "1850"), "9").snap("blatt"), "sheets/pluto_1850"));
 }
 
 // The Sun on 1 January: circumpolar at 80 degrees south, never up at 80
@@ -202,8 +201,8 @@ TEST(DeklinationTeile, SignStaysOnTheDegrees) {
         real deklination, grad, minuten;
         const char* grad_text;
     } faelle[] = {
-        {23.5, 23, 30, " 23"},   {-23.5, -23, 30, "-23"}, {-10.9, -10, 54, "-10"},
-        {-0.5, 0, 30, " -0"},    {0.25, 0, 15, "  0"},    {0, 0, 0, "  0"},
+        {23.5, 23, 30, " 23"}, {-23.5, -23, 30, "-23"}, {-10.9, -10, 54, "-10"},
+        {-0.5, 0, 30, " -0"},  {0.25, 0, 15, "  0"},    {0, 0, 0, "  0"},
     };
     for (const Fall& f : faelle) {
         const GradMinuten t = DEKLINATION_TEILE(f.deklination);

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "astro/zeit.h"
+#include "output/datums_zeile.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/graph.h"
-#include "output/datums_zeile.h"
-#include "views/sheets/datums_panel.h"
+#include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
 #include "support/view_test.h"
+#include "views/sheets/datums_panel.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ TEST(MinutenText, OneDigitBelowTenElseThreePlaces) {
         real minuten;
         const char* text;
     } faelle[] = {
-        {0, " : 00"},   {5.0000000001L, " : 05"}, {9.4, " : 09"},
-        {9.5, " : 10"}, {10, " : 10"},            {30, " : 30"}, {59, " : 59"},
+        {0, " : 00"},  {5.0000000001L, " : 05"}, {9.4, " : 09"}, {9.5, " : 10"}, {10, " : 10"}, {30, " : 30"},
+        {59, " : 59"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(MINUTEN_TEXT(f.minuten), f.text) << static_cast<double>(f.minuten);
 }

@@ -54,8 +54,7 @@ int titel_abweichungen(const zvtest::Snapshot& s, int monat, std::int32_t jahr) 
     gr::outtextxy(490, 75, "im " + std::string(MONATS_NAMEN[static_cast<std::size_t>(monat)]) + fmt_int(jahr, 6));
     int falsch = 0;
     for (int y = 62; y <= 88; ++y)
-        for (int x = 346; x <= 634; ++x)
-            falsch += (pc::display().pages[0][y][x] == 15) != (s.pixel(x, y) == 0xFFFFFF);
+        for (int x = 346; x <= 634; ++x) falsch += (pc::display().pages[0][y][x] == 15) != (s.pixel(x, y) == 0xFFFFFF);
     return falsch;
 }
 
@@ -64,8 +63,8 @@ using JupiterBild = zvtest::ViewTest;
 TEST_F(JupiterBild, TracksDayLinesAndPanelForTheMonth) {
     struct Fall {
         const char* name;
-        int jahr, monat, tag;              // typed in; 0: today, 5 January 2000
-        std::int32_t rechen_jahr;          // the year of the computation and the panel
+        int jahr, monat, tag;      // typed in; 0: today, 5 January 2000
+        std::int32_t rechen_jahr;  // the year of the computation and the panel
         int rechen_monat;
     };
     const Fall faelle[] = {
@@ -139,7 +138,7 @@ TEST_F(JupiterBild, KeysAndClicks) {
         const char* name;
         bool maus;
         std::vector<std::string> eingabe;
-        bool dialog;   // the print dialog is open afterwards
+        bool dialog;  // the print dialog is open afterwards
         bool verlassen;
     };
     const Fall faelle[] = {

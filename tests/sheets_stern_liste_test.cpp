@@ -9,9 +9,9 @@
 
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
-#include "views/sheets/stern_tabelle.h"
 #include "support/golden.h"
 #include "support/session.h"
+#include "views/sheets/stern_tabelle.h"
 
 namespace {
 
@@ -126,8 +126,8 @@ TEST(SternListe, BothPages) {
                {43, 20, "99   =>   Weitere Auswahl      "},
                {43, 22, "Bitte wählen Sie !  "},
                {63, 22, "  [   ]   "}});
-    EXPECT_EQ(s1.attribute(3, 8), 0x1E);     // yellow on blue
-    EXPECT_EQ(s1.attribute(65, 22), 0x9C);   // the box blinks light red
+    EXPECT_EQ(s1.attribute(3, 8), 0x1E);    // yellow on blue
+    EXPECT_EQ(s1.attribute(65, 22), 0x9C);  // the box blinks light red
     zeigt(s2, {{3, 8, "26 .. Kochab         ß Kl. Wagen  "},
                {3, 13, "31 .. Nunki          σ Schuetze   "},
                {3, 22, "40 .. Schedir        α Cassiopeia "},
@@ -175,8 +175,8 @@ TEST(SternListe, ZeroOpensTheCoordinateBoxOnEachPage) {
                   {46, 18, "╝"},
                   {12, 13, "Rektaszension      [      ]   "},
                   {12, 15, "           "}});
-        EXPECT_EQ(s.attribute(7, 10), 0x71);    // blue on white (shown light grey)
-        EXPECT_EQ(s.attribute(31, 13), 0xFC);   // the box blinks light red
+        EXPECT_EQ(s.attribute(7, 10), 0x71);   // blue on white (shown light grey)
+        EXPECT_EQ(s.attribute(31, 13), 0xFC);  // the box blinks light red
     }
 }
 
@@ -268,16 +268,28 @@ TEST(KoordinatenEingabe, RangesAndBadInput) {
         int piepser;
     } faelle[] = {
         {{"text 24.00"}, {"text 90"}, " Rektaszension    24 H  0.00 Min ", " Deklination      90 °  0.00 Min ", 0},
-        {{"text 24.01", "key RETURN", "text 24"}, {"text 90.01", "key RETURN", "text -90"},
-         " Rektaszension    24 H  0.00 Min ", " Deklination     -90 °  0.00 Min ", 0},
-        {{"text -0.01", "key RETURN", "text 6,43"}, {"text -90.01", "key RETURN", "text -16,39"},
-         " Rektaszension     6 H 43.00 Min ", " Deklination     -16 ° 39.00 Min ", 0},
+        {{"text 24.01", "key RETURN", "text 24"},
+         {"text 90.01", "key RETURN", "text -90"},
+         " Rektaszension    24 H  0.00 Min ",
+         " Deklination     -90 °  0.00 Min ",
+         0},
+        {{"text -0.01", "key RETURN", "text 6,43"},
+         {"text -90.01", "key RETURN", "text -16,39"},
+         " Rektaszension     6 H 43.00 Min ",
+         " Deklination     -16 ° 39.00 Min ",
+         0},
         // Letters beep and are not taken; RETURN alone and "-" alone do not
         // convert and ask again.
-        {{"text 1x2.3a0", "key RETURN"}, {"key RETURN", "text -", "key RETURN", "text -0.3"},
-         " Rektaszension    12 H 30.00 Min ", " Deklination      -0 ° 30.00 Min ", 2},
-        {{"text 1.2.3", "key RETURN", "text 0"}, {"text 0"},
-         " Rektaszension     0 H  0.00 Min ", " Deklination       0 °  0.00 Min ", 0},
+        {{"text 1x2.3a0", "key RETURN"},
+         {"key RETURN", "text -", "key RETURN", "text -0.3"},
+         " Rektaszension    12 H 30.00 Min ",
+         " Deklination      -0 ° 30.00 Min ",
+         2},
+        {{"text 1.2.3", "key RETURN", "text 0"},
+         {"text 0"},
+         " Rektaszension     0 H  0.00 Min ",
+         " Deklination       0 °  0.00 Min ",
+         0},
     };
     for (const Fall& f : faelle) {
         Zeilen s = mit(zur_liste(), nummer("0"));
@@ -299,9 +311,9 @@ TEST(KoordinatenEingabe, RangesAndBadInput) {
 }
 
 TEST(KoordinatenEingabe, OutOfRangeAsksTheSameBoxAgain) {
-    const Zeilen s = mit(mit(zur_liste(), nummer("0")),
-                         {"text 24.01", "key RETURN", "snap ra", "text 12", "key RETURN", "text 90.01", "key RETURN",
-                          "snap de", "key RETURN", "snap leer"});
+    const Zeilen s =
+        mit(mit(zur_liste(), nummer("0")), {"text 24.01", "key RETURN", "snap ra", "text 12", "key RETURN",
+                                            "text 90.01", "key RETURN", "snap de", "key RETURN", "snap leer"});
     const zvtest::Result r = sitzung(s, {"--no-mouse"});
     EXPECT_EQ(r.snap("ra").at(12, 13, 30), "Rektaszension      [      ]   ");
     EXPECT_EQ(r.snap("ra").at(12, 15, 11), "           ");

@@ -10,14 +10,14 @@
 #include "astro/zeit.h"
 #include "astro_moment.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
-#include "views/sheets/stern_tabelle.h"
-#include "views/sheets/sternblatt.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
+#include "views/sheets/stern_tabelle.h"
+#include "views/sheets/sternblatt.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void praezession(double jd, double& ra, double& de) {
     const double e = (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t) * kGrad;
     const double lambda = std::atan2(std::sin(a) * std::cos(e) + std::tan(d) * std::sin(e), std::cos(a)) + p;
     const double beta = std::asin(std::sin(d) * std::cos(e) - std::cos(d) * std::sin(e) * std::sin(a));
-    const double a2 =
-        std::atan2(std::sin(lambda) * std::cos(e) - std::tan(beta) * std::sin(e), std::cos(lambda));
+    const double a2 = std::atan2(std::sin(lambda) * std::cos(e) - std::tan(beta) * std::sin(e), std::cos(lambda));
     const double d2 = std::asin(std::sin(beta) * std::cos(e) + std::cos(beta) * std::sin(e) * std::sin(lambda));
     ra = gepackt(in_24(a2 / kGrad / 15));
     de = gepackt(d2 / kGrad);
@@ -123,7 +122,8 @@ Erwartet schritte(double alpha, double delta) {
         minuten = 0;
     }
     e.aufgang = "Aufgang  um  " + (kreuzt_nicht ? " 0. 0" : auf) + " h    in" + fmt_real(azimut_auf, 4, 0) + "°";
-    e.untergang = "Untergang    " + (kreuzt_nicht ? " 0. 0" : unter) + " h    in" + fmt_real(360 - azimut_auf, 4, 0) + "°";
+    e.untergang =
+        "Untergang    " + (kreuzt_nicht ? " 0. 0" : unter) + " h    in" + fmt_real(360 - azimut_auf, 4, 0) + "°";
     e.ueber_horizont = "Ueber Horizont  " + fmt_int(stunden, 5) + ":" + fmt_int(minuten, 2) + "   H:M ";
 
     // Azimuth from north through east and altitude for the hour angle now.
@@ -142,7 +142,7 @@ Erwartet schritte(double alpha, double delta) {
 
 struct Fall {
     const char* was;
-    int stern;  // 0: typed coordinates
+    int stern;      // 0: typed coordinates
     double ra, de;  // packed J2000.0
     std::int16_t jahr, monat;
     real tag, zeit, zone, breite, laenge;
@@ -219,7 +219,8 @@ TEST(Sternblatt, ValuesAsComputedStepByStep) {
         EXPECT_EQ(zeile_text(4, 20, 31), e.ueber_horizont);
         EXPECT_EQ(zeile_text(6, 13, 23), e.azimut);
         EXPECT_EQ(zeile_text(6, 14, 24), e.hoehe);
-        EXPECT_EQ(zeile_text(4, 21, static_cast<int>(cp437::from_utf8(e.kulminations_hoehe).size())), e.kulminations_hoehe);
+        EXPECT_EQ(zeile_text(4, 21, static_cast<int>(cp437::from_utf8(e.kulminations_hoehe).size())),
+                  e.kulminations_hoehe);
     }
 }
 
@@ -227,8 +228,8 @@ TEST(Sternblatt, PrecessionWindowByJulianDate) {
     struct Fall {
         real jd;
         bool ohne;
-    } faelle[] = {{2449718.99, false}, {2449719, true}, {2451545, true}, {2453371, true}, {2453371.01, false},
-                  {2415020, false}};
+    } faelle[] = {{2449718.99, false}, {2449719, true},     {2451545, true},
+                  {2453371, true},     {2453371.01, false}, {2415020, false}};
     for (const auto& f : faelle) EXPECT_EQ(OHNE_PRAEZESSION(f.jd), f.ohne) << static_cast<double>(f.jd);
 }
 
@@ -238,14 +239,15 @@ TEST(Sternblatt, MinutesRoundedNorthAndInRightAscensionOnly) {
         bool rektaszension;
         real ganze, minuten;
     } faelle[] = {
-        {6.716666666L, true, 6, 43},      {6.6417L, true, 6, 39},      {23.9999L, true, 24, 0},
-        {45.9999L, false, 46, 0},          {16.5517L, false, 16, 33},   {-16.5517L, false, -16, 33.102L},
-        {-0.5L, false, 0, 30},             {0.25L, false, 0, 15},       {-45.9999L, false, -45, 59.994L},
+        {6.716666666L, true, 6, 43}, {6.6417L, true, 6, 39},    {23.9999L, true, 24, 0},
+        {45.9999L, false, 46, 0},    {16.5517L, false, 16, 33}, {-16.5517L, false, -16, 33.102L},
+        {-0.5L, false, 0, 30},       {0.25L, false, 0, 15},     {-45.9999L, false, -45, 59.994L},
     };
     for (const auto& f : faelle) {
         const SternTeile t = f.rektaszension ? REKTASZENSION_TEILE(f.wert) : STERN_DEKLINATION_TEILE(f.wert);
         EXPECT_EQ(t.ganze, f.ganze) << static_cast<double>(f.wert);
-        EXPECT_NEAR(static_cast<double>(t.minuten), static_cast<double>(f.minuten), 1e-9) << static_cast<double>(f.wert);
+        EXPECT_NEAR(static_cast<double>(t.minuten), static_cast<double>(f.minuten), 1e-9)
+            << static_cast<double>(f.wert);
     }
 }
 

@@ -33,10 +33,18 @@ const std::map<unsigned char, std::vector<std::string>> kVerlassen = {
     {'S', {"key i", "key 7", "key m"}},
     {'M', {"key N"}},
     {'A', {"text 4", "key RETURN", "key N"}},
-    {'1', {"key N"}}, {'2', {"key N"}}, {'3', {"key N"}}, {'4', {"key N"}}, {'5', {"key N"}},
-    {'6', {"key N"}}, {'7', {"key N"}}, {'8', {"key N"}}, {'9', {"key N"}},
-    {'P', {"key 7", "key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key D", "key C", "key *",
-           "key +", "key -", "key ESC", "key P", "key A", "wait 3000", "key /", "key ESC", "key M"}},
+    {'1', {"key N"}},
+    {'2', {"key N"}},
+    {'3', {"key N"}},
+    {'4', {"key N"}},
+    {'5', {"key N"}},
+    {'6', {"key N"}},
+    {'7', {"key N"}},
+    {'8', {"key N"}},
+    {'9', {"key N"}},
+    {'P',
+     {"key 7", "key K", "key RETURN", "key RETURN", "key RETURN", "wait 3000", "key D", "key C", "key *", "key +",
+      "key -", "key ESC", "key P", "key A", "wait 3000", "key /", "key ESC", "key M"}},
 };
 
 // A working directory with the star catalogue and the default ZV4.INI.

@@ -138,7 +138,8 @@ TEST(FehlerBildschirme, ScriptedFaultsInARunningProgram) {
         const zvtest::Result r = zvtest::run(session);
         EXPECT_EQ(r.exit_code, 1) << was;
         const std::string text = r.snap("bild").text();
-        EXPECT_NE(text.find(std::string(was) == "runtime" ? "Laufzeitfehler" : "Zu wenig Speicherplatz"), std::string::npos)
+        EXPECT_NE(text.find(std::string(was) == "runtime" ? "Laufzeitfehler" : "Zu wenig Speicherplatz"),
+                  std::string::npos)
             << was;
     }
 }

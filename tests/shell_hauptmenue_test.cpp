@@ -159,7 +159,8 @@ TEST(Hauptmenue, PictureShowsTheMousePointerOnItsCell) {
     // The menu puts the pointer on the cell at the bottom right; the driver
     // inverts it: (0x1E & 0x77) ^ 0x77 = 0x61, a brown background.
     for (bool maus : {true, false}) {
-        const zvtest::Result r = sitzung({"snap menue"}, maus ? std::vector<std::string>{} : std::vector<std::string>{"--no-mouse"});
+        const zvtest::Result r =
+            sitzung({"snap menue"}, maus ? std::vector<std::string>{} : std::vector<std::string>{"--no-mouse"});
         const zvtest::Snapshot& s = r.snap("menue");
         EXPECT_EQ(s.pixel(79 * 8 + 4, 24 * 14 + 7), maus ? 0xAA5500u : 0x0000AAu) << maus;
         EXPECT_EQ(s.pixel(78 * 8 + 4, 24 * 14 + 7), 0x0000AAu) << maus;
@@ -204,8 +205,8 @@ TEST(Hauptmenue, ConfirmedQuitEndsWithStatusZero) {
 }
 
 TEST(Hauptmenue, ClicksChooseMenuLinesAndAnswers) {
-    const zvtest::Result r = sitzung({"click 50 15", "wait 100", "snap aus", "click 50 17", "wait 100",
-                                      "snap frage", "click 49 13"});
+    const zvtest::Result r =
+        sitzung({"click 50 15", "wait 100", "snap aus", "click 50 17", "wait 100", "snap frage", "click 49 13"});
     EXPECT_EQ(r.snap("aus").attribute(50, 15), 0x1F);
     quit_box_expected(r.snap("frage"));
     EXPECT_EQ(r.exit_code, 0);

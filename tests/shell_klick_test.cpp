@@ -8,31 +8,32 @@
 #include <vector>
 
 #include "input/maus.h"
-#include "views/ecliptic/objekt_zeigen.h"
 #include "output/druck.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse_host.h"
-#include "views/sheets/jupitermonde_bild.h"
+#include "runtime/cp437.h"
 #include "shell/hauptmenue.h"
 #include "state/zustand.h"
-#include "views/planet_chart/bahnen_klicks.h"
-#include "views/sky_common/himmel_klicks.h"
-#include "views/planetarium/planetarium_klicks.h"
-#include "views/tables/tabellen_klicks.h"
 #include "support/inprocess.h"
 #include "support/session.h"
+#include "views/ecliptic/objekt_zeigen.h"
+#include "views/planet_chart/bahnen_klicks.h"
+#include "views/planetarium/planetarium_klicks.h"
+#include "views/sheets/jupitermonde_bild.h"
+#include "views/sky_common/himmel_klicks.h"
+#include "views/tables/tabellen_klicks.h"
 
 namespace {
 
 const TextKontext* const kTextKontexte[] = {
-    &HAUPT_KLICKS, &ENDE_KLICKS, &PRAEZ_KLICKS, &ZEIGE_KLICKS, &OBJEK_KLICKS, &DARST_KLICKS,
+    &HAUPT_KLICKS, &ENDE_KLICKS,  &PRAEZ_KLICKS,      &ZEIGE_KLICKS, &OBJEK_KLICKS, &DARST_KLICKS,
     &ZEITR_KLICKS, &INAUS_KLICKS, &GROSS_TEXT_KLICKS, &PLANE_KLICKS, &POLAR_KLICKS,
 };
-const GrafikKontext* const kGrafikKontexte[] = {&GROSS_KLICKS, &ZEIT_KLICKS, &KALEN_KLICKS, &JU_MO_KLICKS, &BAHNEN_KLICKS};
+const GrafikKontext* const kGrafikKontexte[] = {&GROSS_KLICKS, &ZEIT_KLICKS, &KALEN_KLICKS, &JU_MO_KLICKS,
+                                                &BAHNEN_KLICKS};
 
 const TextKontext kOhneFelder{"Stdt1", {}};
 
@@ -84,27 +85,24 @@ TEST(TextKlick, CellsToKeys) {
         int spalte, zeile;
         unsigned char taste;  // 0: no region
     } faelle[] = {
-        {"Haupt", 5, 9, '1'},    {"Haupt", 33, 17, '9'},  {"Haupt", 5, 12, '4'},  {"Haupt", 20, 18, 'M'},
-        {"Haupt", 20, 19, 'A'},  {"Haupt", 4, 12, 0},     {"Haupt", 34, 12, 0},   {"Haupt", 39, 12, 0},
-        {"Haupt", 40, 9, 'S'},   {"Haupt", 75, 10, 'J'},  {"Haupt", 50, 11, 'E'}, {"Haupt", 50, 12, 'K'},
-        {"Haupt", 50, 13, 'P'},  {"Haupt", 50, 14, 0},    {"Haupt", 50, 15, 'F'}, {"Haupt", 50, 16, 'N'},
-        {"Haupt", 50, 17, 'Q'},  {"Haupt", 76, 17, 0},    {"Haupt", 50, 18, 0},   {"Haupt", 20, 8, 0},
-        {"Zeige", 21, 23, 'J'},  {"Zeige", 25, 23, 'J'},  {"Zeige", 26, 23, 0},   {"Zeige", 27, 23, 'N'},
-        {"Zeige", 30, 23, 'N'},  {"Zeige", 31, 23, 0},    {"Zeige", 22, 22, 0},
-        {"Darst", 24, 18, 'R'},  {"Darst", 29, 18, 'H'},  {"Darst", 34, 18, 'E'}, {"Darst", 36, 18, 'D'},
-        {"Darst", 41, 18, 'S'},  {"Darst", 46, 18, 'K'},  {"Darst", 27, 18, 0},   {"Darst", 27, 11, 'R'},
-        {"Darst", 56, 16, 'K'},  {"Darst", 57, 16, 0},    {"Darst", 40, 14, 'D'},
-        {"Zeitr", 25, 14, 'V'},  {"Zeitr", 29, 14, 0},    {"Zeitr", 33, 14, 'J'},
-        {"InAus", 38, 15, 'I'},  {"InAus", 40, 15, 0},    {"InAus", 43, 15, 'U'},
-        {"Praez", 37, 15, 'J'},  {"Praez", 41, 15, 'N'},  {"Praez", 41, 14, 0},
-        {"Gross", 20, 16, 'S'},  {"Gross", 25, 16, '5'},  {"Gross", 30, 16, '6'}, {"Gross", 34, 16, '7'},
-        {"Gross", 23, 16, 0},
-        {"Plane", 3, 18, 'M'},   {"Plane", 9, 18, 'K'},   {"Plane", 13, 18, 'P'}, {"Plane", 6, 18, 0},
-        {"Polar", 45, 16, 'A'},  {"Polar", 47, 16, 'B'},  {"Polar", 53, 16, 'C'}, {"Polar", 46, 16, 0},
-        {"Objek", 31, 9, '1'},   {"Objek", 51, 17, '9'},  {"Objek", 40, 18, 'M'}, {"Objek", 30, 9, 0},
-        {"Objek", 40, 19, 0},
-        {"Ende ", 48, 13, 'J'},  {"Ende ", 50, 13, 'J'},  {"Ende ", 51, 13, 0},   {"Ende ", 54, 13, 'N'},
-        {"Kalen", 5, 9, 0},      {"", 5, 9, 0},           {"Stdt1", 5, 9, 0},
+        {"Haupt", 5, 9, '1'},   {"Haupt", 33, 17, '9'}, {"Haupt", 5, 12, '4'},  {"Haupt", 20, 18, 'M'},
+        {"Haupt", 20, 19, 'A'}, {"Haupt", 4, 12, 0},    {"Haupt", 34, 12, 0},   {"Haupt", 39, 12, 0},
+        {"Haupt", 40, 9, 'S'},  {"Haupt", 75, 10, 'J'}, {"Haupt", 50, 11, 'E'}, {"Haupt", 50, 12, 'K'},
+        {"Haupt", 50, 13, 'P'}, {"Haupt", 50, 14, 0},   {"Haupt", 50, 15, 'F'}, {"Haupt", 50, 16, 'N'},
+        {"Haupt", 50, 17, 'Q'}, {"Haupt", 76, 17, 0},   {"Haupt", 50, 18, 0},   {"Haupt", 20, 8, 0},
+        {"Zeige", 21, 23, 'J'}, {"Zeige", 25, 23, 'J'}, {"Zeige", 26, 23, 0},   {"Zeige", 27, 23, 'N'},
+        {"Zeige", 30, 23, 'N'}, {"Zeige", 31, 23, 0},   {"Zeige", 22, 22, 0},   {"Darst", 24, 18, 'R'},
+        {"Darst", 29, 18, 'H'}, {"Darst", 34, 18, 'E'}, {"Darst", 36, 18, 'D'}, {"Darst", 41, 18, 'S'},
+        {"Darst", 46, 18, 'K'}, {"Darst", 27, 18, 0},   {"Darst", 27, 11, 'R'}, {"Darst", 56, 16, 'K'},
+        {"Darst", 57, 16, 0},   {"Darst", 40, 14, 'D'}, {"Zeitr", 25, 14, 'V'}, {"Zeitr", 29, 14, 0},
+        {"Zeitr", 33, 14, 'J'}, {"InAus", 38, 15, 'I'}, {"InAus", 40, 15, 0},   {"InAus", 43, 15, 'U'},
+        {"Praez", 37, 15, 'J'}, {"Praez", 41, 15, 'N'}, {"Praez", 41, 14, 0},   {"Gross", 20, 16, 'S'},
+        {"Gross", 25, 16, '5'}, {"Gross", 30, 16, '6'}, {"Gross", 34, 16, '7'}, {"Gross", 23, 16, 0},
+        {"Plane", 3, 18, 'M'},  {"Plane", 9, 18, 'K'},  {"Plane", 13, 18, 'P'}, {"Plane", 6, 18, 0},
+        {"Polar", 45, 16, 'A'}, {"Polar", 47, 16, 'B'}, {"Polar", 53, 16, 'C'}, {"Polar", 46, 16, 0},
+        {"Objek", 31, 9, '1'},  {"Objek", 51, 17, '9'}, {"Objek", 40, 18, 'M'}, {"Objek", 30, 9, 0},
+        {"Objek", 40, 19, 0},   {"Ende ", 48, 13, 'J'}, {"Ende ", 50, 13, 'J'}, {"Ende ", 51, 13, 0},
+        {"Ende ", 54, 13, 'N'}, {"Kalen", 5, 9, 0},     {"", 5, 9, 0},          {"Stdt1", 5, 9, 0},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(TEXT_KLICK_TASTE(text_kontext(f.kontext), f.spalte, f.zeile), f.taste)
@@ -123,17 +121,15 @@ TEST(GrafikKlick, PixelsToKeysOnTheFullScreen) {
         {"Gross", m - 120, 215, 0},   {"Gross", m - 100, 230, 0},  {"Gross", m - 100, 200, 0},
         {"Gross", m - 88, 229, 'N'},  {"Gross", m - 64, 215, 'N'}, {"Gross", m - 56, 215, 'G'},
         {"Gross", m - 21, 215, 'G'},  {"Gross", m - 9, 215, 'D'},  {"Gross", m + 27, 215, 'D'},
-        {"Gross", m + 28, 215, 0},
-        {"Zeit-", m - 94, 229, 'A'},  {"Zeit-", m - 70, 235, 0},   {"Zeit-", m - 64, 244, 'B'},
-        {"Zeit-", m - 44, 235, 'C'},  {"Zeit-", m - 41, 235, 'C'}, {"Zeit-", m - 42, 235, 'C'},
-        {"Zeit-", m - 45, 235, 'B'},  {"Zeit-", m - 6, 235, 'C'},  {"Zeit-", m - 5, 235, 0},
-        {"Zeit-", m, 235, 0},         {"Zeit-", m + 1, 235, 'D'},  {"Zeit-", m + 24, 235, 'D'},
-        {"Zeit-", m + 10, 245, 0},
-        {"Kalen", 3, 317, 'I'},       {"Kalen", 47, 330, 'I'},     {"Kalen", 20, 331, 0},
-        {"Kalen", 20, 332, 'Q'},      {"Kalen", 20, 344, 'Q'},     {"Kalen", 20, 296, 27},
-        {"Kalen", 20, 315, 0},        {"Kalen", 2, 320, 0},        {"Kalen", 48, 320, 0},
-        {"Kalen", 524, 2, 'P'},       {"Kalen", 637, 14, 'P'},     {"Kalen", 638, 8, 0},
-        {"Kalen", 523, 8, 0},
+        {"Gross", m + 28, 215, 0},    {"Zeit-", m - 94, 229, 'A'}, {"Zeit-", m - 70, 235, 0},
+        {"Zeit-", m - 64, 244, 'B'},  {"Zeit-", m - 44, 235, 'C'}, {"Zeit-", m - 41, 235, 'C'},
+        {"Zeit-", m - 42, 235, 'C'},  {"Zeit-", m - 45, 235, 'B'}, {"Zeit-", m - 6, 235, 'C'},
+        {"Zeit-", m - 5, 235, 0},     {"Zeit-", m, 235, 0},        {"Zeit-", m + 1, 235, 'D'},
+        {"Zeit-", m + 24, 235, 'D'},  {"Zeit-", m + 10, 245, 0},   {"Kalen", 3, 317, 'I'},
+        {"Kalen", 47, 330, 'I'},      {"Kalen", 20, 331, 0},       {"Kalen", 20, 332, 'Q'},
+        {"Kalen", 20, 344, 'Q'},      {"Kalen", 20, 296, 27},      {"Kalen", 20, 315, 0},
+        {"Kalen", 2, 320, 0},         {"Kalen", 48, 320, 0},       {"Kalen", 524, 2, 'P'},
+        {"Kalen", 637, 14, 'P'},      {"Kalen", 638, 8, 0},        {"Kalen", 523, 8, 0},
         {"Ju_Mo", 343, 336, 'P'},     {"Ju_Mo", j - 1, 344, 'P'},  {"Ju_Mo", j, 340, 0},
         {"Ju_Mo", j + 1, 340, 27},    {"Ju_Mo", 638, 340, 27},     {"Ju_Mo", 400, 335, 0},
         {"Haupt", 100, 100, 0},       {"Gross", m, 100, 0},
@@ -156,9 +152,9 @@ TEST(HauptmenueKlick, LinesOfTheMenuAnswerAsTheirKeys) {
     struct Fall {
         std::vector<std::string> klicks;
         int exit_code;
-        int spalte, zeile;   // where the screen that follows shows ...
-        const char* text;    // ... this text
-        bool ton;            // the short error beep sounded
+        int spalte, zeile;  // where the screen that follows shows ...
+        const char* text;   // ... this text
+        bool ton;           // the short error beep sounded
     } faelle[] = {
         {{"click 5 12"}, 3, 7, 2, "M A R S", false},
         {{"key 0", "wait 100", "click 5 12"}, 3, 7, 2, "M A R S", true},  // a refused key only beeps
@@ -240,13 +236,13 @@ TEST(GrafikKlickLeser, WaitsForAnEndingKeyOfTheContext) {
         {"Kalen", {"clickxy 20 320"}, 'I'},
         {"Kalen", {"clickxy 20 340"}, 'Q'},
         {"Kalen", {"clickxy 20 300"}, 27},
-        {"Gross", {"clickxy 224 215", "clickxy 220 215"}, 'K'},   // m - 96 is outside
+        {"Gross", {"clickxy 224 215", "clickxy 220 215"}, 'K'},  // m - 96 is outside
         {"Gross", {"clickxy 300 230", "text d"}, 'D'},
-        {"Gross", {"key PGDN"}, -3},                             // 0, then "Q": neither ends
+        {"Gross", {"key PGDN"}, -3},  // 0, then "Q": neither ends
         {"Zeit-", {"clickxy 278 235"}, 'C'},
         {"Ju_Mo", {"clickxy 400 340"}, 'P'},
         {"Ju_Mo", {"clickxy 600 340"}, 27},
-        {"Haupt", {"text q", "key ESC"}, 27},                    // not a graphics context: only ESC ends
+        {"Haupt", {"text q", "key ESC"}, 27},  // not a graphics context: only ESC ends
     };
     for (const Fall& f : faelle) {
         const std::string erwartet = f.taste == -3 ? "exit 3" : std::to_string(f.taste);

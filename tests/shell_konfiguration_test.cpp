@@ -17,9 +17,28 @@ namespace {
 
 std::string ini(const std::string& name1 = "Münster    ", const std::string& laenge1 = "  -7.36",
                 const std::string& monitor = "Color") {
-    const std::string lines[] = {name1,     laenge1,   " 52.00",  "  1",     "St. Lucia  ", "  61.00", " 14.00",
-                                 " -4",     "\x1b*'",  "\x1b" "3\x13", "\x1b" "2", "\x1b@", "HP_Jet ", monitor,
-                                 "  4711", "   815",  "  2001",  "  9998",  "    42",      "Ende"};
+    const std::string lines[] = {name1,
+                                 laenge1,
+                                 " 52.00",
+                                 "  1",
+                                 "St. Lucia  ",
+                                 "  61.00",
+                                 " 14.00",
+                                 " -4",
+                                 "\x1b*'",
+                                 "\x1b"
+                                 "3\x13",
+                                 "\x1b"
+                                 "2",
+                                 "\x1b@",
+                                 "HP_Jet ",
+                                 monitor,
+                                 "  4711",
+                                 "   815",
+                                 "  2001",
+                                 "  9998",
+                                 "    42",
+                                 "Ende"};
     std::string text;
     for (const std::string& l : lines) text += cp437::from_utf8(l) + "\r\n";
     return text;
@@ -39,7 +58,9 @@ TEST(KonfigurationLesen, StoresTheLinesInZustandFindingTheFileInAnyCase) {
     EXPECT_EQ(ZUSTAND.ORTS_LAENGE[1], "  -7.36");
     EXPECT_EQ(ZUSTAND.ORTS_ZONE[2], " -4");
     EXPECT_EQ(ZUSTAND.DRUCKGRAFIK, "\x1b*'");
-    EXPECT_EQ(ZUSTAND.ZEILENABSTAND, "\x1b" "3\x13");
+    EXPECT_EQ(ZUSTAND.ZEILENABSTAND,
+              "\x1b"
+              "3\x13");
     EXPECT_EQ(ZUSTAND.DRUCKER_ART, "HP_Jet ");
     EXPECT_EQ(ZUSTAND.MONITOR_ART, "Color");
 }
@@ -70,7 +91,8 @@ TEST(KonfigurationLesen, AMissingFileStopsWithItsScreen) {
 }
 
 TEST(KonfigurationLesen, ADefectiveFileStopsWithItsScreen) {
-    for (const std::string& datei : {ini("Münster    ", "  -7,36"), ini("Münster    ", ""), std::string("Münster\r\n")}) {
+    for (const std::string& datei :
+         {ini("Münster    ", "  -7,36"), ini("Münster    ", ""), std::string("Münster\r\n")}) {
         const zvtest::Result r = starten(true, datei);
         EXPECT_EQ(r.exit_code, 1);
         const zvtest::Snapshot& s = r.snap("bild");
@@ -87,8 +109,8 @@ TEST(KonfigurationLesen, ValuesSetupNeverWritesMakeTheFileDefective) {
         int zeile;
         const char* text;
     };
-    for (const Fall f : {Fall{3, "1e5000"}, Fall{2, "1e30"}, Fall{6, "-180.5"}, Fall{7, " 90.01"}, Fall{4, " 13"},
-                         Fall{8, "-13"}}) {
+    for (const Fall f :
+         {Fall{3, "1e5000"}, Fall{2, "1e30"}, Fall{6, "-180.5"}, Fall{7, " 90.01"}, Fall{4, " 13"}, Fall{8, "-13"}}) {
         std::string datei = ini();
         std::size_t anfang = 0;
         for (int i = 1; i < f.zeile; ++i) anfang = datei.find("\r\n", anfang) + 2;

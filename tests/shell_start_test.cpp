@@ -64,14 +64,14 @@ TEST(Vorspann, ColourLookWithRaisedPanels) {
     const zvtest::Snapshot& s = r.snap("splash");
     ASSERT_EQ(s.width, 640);
     const Punkt erwartet[] = {
-        {0, 0, kHellcyan},    {1, 1, kHellcyan},    {639, 349, kHellcyan}, {638, 348, kHellcyan},  // screen frame
-        {38, 26, kDunkelgrau}, {39, 27, kWeiss},    {602, 87, kDunkelgrau}, {45, 84, kHellblau},   // title panel
-        {160, 217, kDunkelgrau}, {163, 279, kCyan}, {477, 220, kCyan},                           // subtitle panel
-        {190, 320, kDunkelgrau}, {193, 333, kHellcyan}, {447, 323, kHellcyan},                   // message panel
+        {0, 0, kHellcyan},       {1, 1, kHellcyan},     {639, 349, kHellcyan},  {638, 348, kHellcyan},  // screen frame
+        {38, 26, kDunkelgrau},   {39, 27, kWeiss},      {602, 87, kDunkelgrau}, {45, 84, kHellblau},    // title panel
+        {160, 217, kDunkelgrau}, {163, 279, kCyan},     {477, 220, kCyan},      // subtitle panel
+        {190, 320, kDunkelgrau}, {193, 333, kHellcyan}, {447, 323, kHellcyan},  // message panel
     };
     for (const Punkt& p : erwartet) EXPECT_EQ(s.pixel(p.x, p.y), p.rgb) << p.x << "," << p.y;
     EXPECT_GT(anzahl(s, kHellrot), 100);  // "Die Daten werden gelesen .."
-    int schatten = 0;                      // the title's shadow below and right of it
+    int schatten = 0;                     // the title's shadow below and right of it
     for (int y = 30; y < 84; ++y)
         for (int x = 42; x < 598; ++x) schatten += s.pixel(x, y) == kDunkelgrau;
     EXPECT_GT(schatten, 100);
@@ -97,9 +97,8 @@ TEST(Vorspann, MonochromeLookWithFramedPanels) {
     const zvtest::Result r = vorspann(false);
     const zvtest::Snapshot& s = r.snap("splash");
     const Punkt erwartet[] = {
-        {0, 0, kHellcyan},  {38, 26, kHellcyan},   {39, 27, kHellcyan},   {602, 87, kHellcyan},
-        {40, 84, kSchwarz}, {160, 217, kHellcyan}, {161, 218, kHellcyan}, {163, 279, kSchwarz},
-        {190, 320, kWeiss}, {450, 336, kWeiss},
+        {0, 0, kHellcyan},     {38, 26, kHellcyan},   {39, 27, kHellcyan},  {602, 87, kHellcyan}, {40, 84, kSchwarz},
+        {160, 217, kHellcyan}, {161, 218, kHellcyan}, {163, 279, kSchwarz}, {190, 320, kWeiss},   {450, 336, kWeiss},
     };
     for (const Punkt& p : erwartet) EXPECT_EQ(s.pixel(p.x, p.y), p.rgb) << p.x << "," << p.y;
     EXPECT_EQ(anzahl(s, kHellblau), 0);
@@ -191,8 +190,8 @@ TEST(Sterndatei, MissingFileShowsTheMessageUntilQ) {
 // The file turns up while the message is shown (the script's fault
 // command puts it there): the next RETURN goes on with the start-up.
 TEST(Sterndatei, ReturnAfterTheFileTurnedUpGoesOn) {
-    const zvtest::ChildResult r = zvtest::run_in_child(
-        {"wait 100", "key RETURN", "wait 100", "snap noch", "fault datei", "key RETURN"}, {}, [] {
+    const zvtest::ChildResult r =
+        zvtest::run_in_child({"wait 100", "key RETURN", "wait 100", "snap noch", "fault datei", "key RETURN"}, {}, [] {
             char dir[] = "/tmp/zvtest-sterne-XXXXXX";
             if (!mkdtemp(dir) || chdir(dir) != 0) pc::exit(4);
             pc::set_fault_handler([](std::string_view) { std::ofstream("Sterne.Dat") << "STERNE\r\n"; });

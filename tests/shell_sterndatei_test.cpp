@@ -60,7 +60,8 @@ TEST(SternDateiFehler, ALineLongerThan40CharactersIsAccepted) {
 // No file, or something that is not a regular file in its place.
 TEST(SternDateiFehler, AFileThatCannotBeOpenedStopsWithItsScreen) {
     for (const char* was : {"none", "directory"}) {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sterne_leer_" + std::to_string(getpid()));
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("sterne_leer_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         if (std::string_view(was) == "directory") std::filesystem::create_directories(dir / "STERNE.DAT");
         const zvtest::ChildResult r = zvtest::run_in_child({"wait 500", "snap bild", "key RETURN"}, {}, [&] {

@@ -5,8 +5,8 @@
 
 #include "input/zeitpunkt_zeile.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
+#include "runtime/cp437.h"
 #include "state/zustand.h"
 #include "support/machine.h"
 

@@ -12,8 +12,8 @@
 #include "platform/console.h"
 #include "platform/machine.h"
 #include "state/zustand.h"
-#include "views/sky_common/himmel_auswahl.h"
 #include "support/inprocess.h"
+#include "views/sky_common/himmel_auswahl.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ TEST(SternAuswahl, EveryAnswerSetsItsStarCount) {
         std::string taste;
         int auswahl, anzahl, abbruch;
     } faelle[] = {
-        {"key s", 'S', 450, 0},   {"key S", 'S', 450, 0},   {"key 5", '5', 1545, 0}, {"key 6", '6', 3340, 0},
-        {"key 7", '7', 6366, 0},  {"key q", 'Q', 1234, 1},  {"key ESC", 27, 1234, 1},
+        {"key s", 'S', 450, 0},  {"key S", 'S', 450, 0},  {"key 5", '5', 1545, 0},  {"key 6", '6', 3340, 0},
+        {"key 7", '7', 6366, 0}, {"key q", 'Q', 1234, 1}, {"key ESC", 27, 1234, 1},
     };
     for (const Fall& f : faelle) {
         zvtest::ChildResult r = fragen({f.taste});
@@ -125,8 +125,8 @@ TEST(SternAuswahl, EveryAnswerSetsItsStarCount) {
 // Each wrong key beeps once and the question stays; an extended key is one
 // wrong key, not two.
 TEST(SternAuswahl, WrongKeysBeepAndAskAgain) {
-    zvtest::ChildResult r = fragen({"key x", "key 4", "key 8", "key F1", "key PGDN", "key RETURN", "key SPACE",
-                                    "key M", "key 6"});
+    zvtest::ChildResult r =
+        fragen({"key x", "key 4", "key 8", "key F1", "key PGDN", "key RETURN", "key SPACE", "key M", "key 6"});
     EXPECT_EQ(piepser(r), 8);
     const Antwort a = antwort(r);
     EXPECT_EQ(a.auswahl, '6');

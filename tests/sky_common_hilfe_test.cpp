@@ -13,9 +13,9 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_host.h"
 #include "state/zustand.h"
-#include "views/sky_common/himmel_hilfe.h"
 #include "support/inprocess.h"
 #include "support/view_test.h"
+#include "views/sky_common/himmel_hilfe.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::uint32_t rgb(int farbe) { return pc::ega_rgb(pc::kDefaultPalette[static_cas
 // vertically centred at (x, y) in colour farbe: every pixel of the text's
 // cells must be lit exactly where the text is lit.
 class Seite : public zvtest::ViewTest {
-protected:
+   protected:
     void SetUp() override {
         ViewTest::SetUp();
         zvtest::start_graphics();

@@ -4,11 +4,11 @@
 #include <map>
 #include <utility>
 
+#include "catalog/sterne.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
-#include "views/sky_common/himmel_symbol.h"
-#include "catalog/sterne.h"
 #include "support/view_test.h"
+#include "views/sky_common/himmel_symbol.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int kX = 100, kY = 100;
 using Pixel = std::map<std::pair<int, int>, int>;
 
 class Symbol : public zvtest::ViewTest {
-protected:
+   protected:
     void SetUp() override {
         ViewTest::SetUp();
         zvtest::start_graphics();
@@ -74,12 +74,9 @@ TEST_F(Symbol, FaintCodesArePixelsOutsideRegionAAndNothingInside) {
         int code;
         Pixel draussen;
     } faelle[] = {
-        {50, in_farbe({{0, 0}, {-1, 0}}, gr::GREEN)},
-        {55, in_farbe({{0, 0}, {-1, 0}}, gr::GREEN)},
-        {59, in_farbe({{0, 0}, {-1, 0}}, gr::GREEN)},
-        {60, in_farbe({{0, 0}}, gr::GREEN)},
-        {75, in_farbe({{0, 0}}, gr::GREEN)},
-        {127, in_farbe({{0, 0}}, gr::GREEN)},
+        {50, in_farbe({{0, 0}, {-1, 0}}, gr::GREEN)}, {55, in_farbe({{0, 0}, {-1, 0}}, gr::GREEN)},
+        {59, in_farbe({{0, 0}, {-1, 0}}, gr::GREEN)}, {60, in_farbe({{0, 0}}, gr::GREEN)},
+        {75, in_farbe({{0, 0}}, gr::GREEN)},          {127, in_farbe({{0, 0}}, gr::GREEN)},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.code);
@@ -92,12 +89,39 @@ TEST_F(Symbol, FaintCodesArePixelsOutsideRegionAAndNothingInside) {
 
 TEST_F(Symbol, LineSymbolsInTheCurrentColourAlikeInEveryRegion) {
     const Pixel block5 = in_farbe(kBlock5, gr::WHITE);
-    const Pixel block7 = in_farbe({{-2, -1}, {-1, -1}, {0, -1}, {1, -1},  {2, -1}, {-3, 0}, {-2, 0}, {-1, 0},
-                                   {0, 0},   {1, 0},   {2, 0},  {3, 0},   {-2, 1}, {-1, 1}, {0, 1},  {1, 1},
+    const Pixel block7 = in_farbe({{-2, -1},
+                                   {-1, -1},
+                                   {0, -1},
+                                   {1, -1},
+                                   {2, -1},
+                                   {-3, 0},
+                                   {-2, 0},
+                                   {-1, 0},
+                                   {0, 0},
+                                   {1, 0},
+                                   {2, 0},
+                                   {3, 0},
+                                   {-2, 1},
+                                   {-1, 1},
+                                   {0, 1},
+                                   {1, 1},
                                    {2, 1}},
                                   gr::WHITE);
-    const Pixel kreuz = in_farbe({{-2, 2}, {-1, 1}, {0, 0}, {1, -1}, {2, -2}, {2, 2}, {1, 1}, {-1, -1}, {-2, -2},
-                                  {-3, 0}, {-2, 0}, {-1, 0}, {1, 0}, {2, 0}, {3, 0}},
+    const Pixel kreuz = in_farbe({{-2, 2},
+                                  {-1, 1},
+                                  {0, 0},
+                                  {1, -1},
+                                  {2, -2},
+                                  {2, 2},
+                                  {1, 1},
+                                  {-1, -1},
+                                  {-2, -2},
+                                  {-3, 0},
+                                  {-2, 0},
+                                  {-1, 0},
+                                  {1, 0},
+                                  {2, 0},
+                                  {3, 0}},
                                  gr::WHITE);
     struct Fall {
         int code;

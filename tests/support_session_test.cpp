@@ -32,7 +32,8 @@ TEST(Session, TheWayToTheMainMenuAnswersEveryBox) {
         const char* zeitpunkt;  // row 22 of the menu from column 5
         const char* ort;        // row 23 from column 5
     } faelle[] = {
-        {{}, "Berechnungs-Zeitpunkt :     1.  1.  2000     12.00 Uhr    11.00 h (UTC)",
+        {{},
+         "Berechnungs-Zeitpunkt :     1.  1.  2000     12.00 Uhr    11.00 h (UTC)",
          "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost     Münster    "},
         {{.year = "1999", .month = "7", .day = "11", .time = "9.30", .site = zvtest::site_from_list(9)},
          "Berechnungs-Zeitpunkt :    11.  7.  1999      9.30 Uhr     8.30 h (UTC)",
@@ -54,7 +55,7 @@ TEST(Session, TheWayToTheMainMenuAnswersEveryBox) {
 
 // The golden files of these cases go to a directory of their own.
 class Golden : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("zv_golden_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -116,8 +117,7 @@ TEST_F(Golden, TextMismatchNamesTheFirstRowsAndLeavesTheActualBeside) {
 
     // A row missing at the end; a later pass removes the old -ACTUAL file.
     const ::testing::AssertionResult kurz = zvtest::golden::compare_text("Zeile 1\n", datei);
-    EXPECT_NE(std::string(kurz.message()).find("row 2\n  golden: \"Zeile 2\"\n  actual: (none)"),
-              std::string::npos)
+    EXPECT_NE(std::string(kurz.message()).find("row 2\n  golden: \"Zeile 2\"\n  actual: (none)"), std::string::npos)
         << kurz.message();
     EXPECT_TRUE(zvtest::golden::compare_text(golden, datei));
     EXPECT_FALSE(std::filesystem::exists(zvtest::golden::actual_path(datei)));
@@ -132,8 +132,8 @@ TEST_F(Golden, PictureMismatchCountsThePixelsAndNamesTheFirst) {
     for (std::size_t i = b.an().rgb.size(); i-- > 0;)
         if (b.an().rgb[i] != b.aus().rgb[i]) ++anders, erstes = i;
     ASSERT_GT(anders, 0);
-    const std::string erwartet = std::to_string(anders) + " pixels differ, first at x " +
-                                 std::to_string(erstes % 640) + ", y " + std::to_string(erstes / 640) + ": golden ";
+    const std::string erwartet = std::to_string(anders) + " pixels differ, first at x " + std::to_string(erstes % 640) +
+                                 ", y " + std::to_string(erstes / 640) + ": golden ";
     const ::testing::AssertionResult r = zvtest::golden::compare_picture(b.aus(), datei);
     ASSERT_FALSE(r);
     EXPECT_NE(std::string(r.message()).find(erwartet), std::string::npos) << r.message() << "\n" << erwartet;

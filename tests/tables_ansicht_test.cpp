@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "astro/zeit.h"
 #include "astro_moment.h"
 #include "hardcopy_sitzung.h"
-#include "astro/zeit.h"
 #include "platform/display.h"
 #include "support/session.h"
+#include "tables_zeilen.h"
 #include "views/tables/tabellen_aufgang.h"
 #include "views/tables/tabellen_seiten.h"
 #include "views/tables/tabellen_zeile.h"
-#include "tables_zeilen.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ TEST(TabellenAnsicht, QuestionsBeepAtWrongKeysAndAskAgain) {
     EXPECT_EQ(zeitr.at(24, 14, 17), "   V / J      ?  ");
     EXPECT_EQ(zeitr.at(43, 14, 5), "[   ]");
     EXPECT_EQ(zeitr.attribute(43, 14), 0x3C | 0x80);  // blinking light red on cyan
-    EXPECT_EQ(zeitr.attribute(24, 11), 0x3D);          // magenta on cyan
-    EXPECT_EQ(zeitr.at(59, 11, 4), "║ ██");  // the shadow on the right and below
+    EXPECT_EQ(zeitr.attribute(24, 11), 0x3D);         // magenta on cyan
+    EXPECT_EQ(zeitr.at(59, 11, 4), "║ ██");           // the shadow on the right and below
     std::string unten;
     for (int i = 0; i < 39; ++i) unten += "█";
     EXPECT_EQ(zeitr.at(24, 16, 39), unten);
@@ -136,11 +136,15 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
         {"venus_mag", {"h"}, 16, bei(13, [&] { return hell_x(z.HELLIGKEIT[3]); })},
         {"jupiter_ae", {"e"}, 16, bei(11, [&] { return entf_x(z.ENTFERNUNG[5]); })},
         {"jupiter_min", {"d"}, 16, bei(11, [&] { return durc_x(z.HALBMESSER[5]); })},
-        {"sonne_aufgang", {"s", "5"}, 17,
+        {"sonne_aufgang",
+         {"s", "5"},
+         17,
          [&](const zvtest::Snapshot& s, int y) {
              return y % 2 != 0 || s.pixel(uhrzeit_x(AUF_UNTERGANG(1).AUFGANG), y) == rgb(7);
          }},
-        {"jupiter_hoehe", {"k", "5"}, 17,
+        {"jupiter_hoehe",
+         {"k", "5"},
+         17,
          [&](const zvtest::Snapshot& s, int y) {
              return y % 2 == 0 || s.pixel(hoeh_x(AUF_UNTERGANG(5).KULMINATIONS_HOEHE), y) == rgb(15);
          }},
@@ -148,8 +152,8 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
     struct Zeitraum {
         const char* taste;
         real schritt;
-        int tag;           // of January 2000, 1 h zone time = 0 h UT
-        real erster_jd;    // the noon of the first row
+        int tag;         // of January 2000, 1 h zone time = 0 h UT
+        real erster_jd;  // the noon of the first row
     };
     for (const Zeitraum& t : {Zeitraum{"v", 0.25L, 1, 2451544}, Zeitraum{"j", 1.0L, 2, 2451546}}) {
         SCOPED_TRACE(t.taste);
@@ -278,8 +282,8 @@ TEST(TabellenAnsicht, CircumpolarSunFullWidthBarsNeverRisingSunEmptyRows) {
         zvtest::Session s = sitzung({});
         s.clock = f.uhr;
         // The date as it is, then a site of its own: 80 N, 0 E, zone +1.
-        s.script = {"wait 2000", "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key n", "text 80",
-                    "key RETURN", "text 0", "key RETURN", "text 1", "key RETURN", "wait 100", "snap menue"};
+        s.script = {"wait 2000",  "key RETURN", "key RETURN", "key RETURN", "key RETURN", "key n",    "text 80",
+                    "key RETURN", "text 0",     "key RETURN", "text 1",     "key RETURN", "wait 100", "snap menue"};
         const Zeilen z = seite({"v", "s", "1"}, "seite");
         s.script.insert(s.script.end(), z.begin(), z.end());
         const auto r = zvtest::run(s);
@@ -300,7 +304,7 @@ TEST(TabellenAnsicht, CircumpolarSunFullWidthBarsNeverRisingSunEmptyRows) {
 struct Blaettern {
     const char* name;
     const char* zeitraum;
-    const char* weiter;  // the first day of the next page
+    const char* weiter;   // the first day of the next page
     const char* zurueck;  // the first day of the page after PgDn, PgUp
 };
 
@@ -350,9 +354,9 @@ TEST(TabellenAnsicht, EscDuringThePageLeavesAtOnceMenuAndSheetsUnchanged) {
     // the page not ended, the wait would empty the buffer and show the page.
     z.insert(z.end(), {"key k", "key j", "text r\x1b", "wait 200", "snap menue2"});
     // Paging back and forth in quarter steps, then the menu's sheet again.
-    z.insert(z.end(), {"key k", "key v", "key h", "wait 200", "key PGDN", "wait 200", "key PGUP", "wait 200",
-                       "key ESC", "wait 200", "snap menue3", "key 1", "wait 300", "snap blatt2", "key n",
-                       "wait 200", "key m", "wait 300", "snap mond"});
+    z.insert(z.end(), {"key k", "key v", "key h", "wait 200", "key PGDN", "wait 200", "key PGUP", "wait 200", "key ESC",
+                       "wait 200", "snap menue3", "key 1", "wait 300", "snap blatt2", "key n", "wait 200", "key m",
+                       "wait 300", "snap mond"});
     Zeilen ohne = {"key m", "wait 300", "snap mond"};
     const auto r = zvtest::run(sitzung(z));
     const auto m = zvtest::run(sitzung(ohne));
@@ -364,8 +368,9 @@ TEST(TabellenAnsicht, EscDuringThePageLeavesAtOnceMenuAndSheetsUnchanged) {
 
 TEST(TabellenAnsicht, KeysHeldDuringAPageAreSwallowedAndThePageEnds) {
     // A held key: the answer and sixty repeats of keys in the buffer at once.
-    Zeilen z = {"key k", "key j", "text e" + std::string(40, 'a') + std::string(20, 'Q'), "wait 200", "snap seite",
-                "key ESC", "wait 200", "snap menue"};
+    Zeilen z = {"key k",    "key j",      "text e" + std::string(40, 'a') + std::string(20, 'Q'),
+                "wait 200", "snap seite", "key ESC",
+                "wait 200", "snap menue"};
     const auto r = zvtest::run(sitzung(z));
     const auto& s = r.snap("seite");
     EXPECT_TRUE(grafik_seite(s));
@@ -376,10 +381,12 @@ TEST(TabellenAnsicht, KeysHeldDuringAPageAreSwallowedAndThePageEnds) {
 }
 
 TEST(TabellenAnsicht, ClicksAnswerOnTheirRegionsAndBeepBeside) {
-    Zeilen z = {"key k", "wait 100", "click 5 5", "wait 100", "click 60 14", "wait 100", "snap zeitr", "click 26 14", "wait 100",
-                "click 70 20", "wait 100", "click 58 11", "wait 100", "snap darst", "click 40 15", "wait 100", "click 60 5",
-                "wait 100", "click 53 19", "wait 100", "snap objekt", "click 35 13", "wait 300", "snap seite",
-                "clickxy 580 9", "wait 300", "snap dialog", "key n", "wait 5000", "snap gedruckt", "clickxy 200 200", "clickxy 20 340", "wait 300", "snap weiter", "clickxy 20 300", "wait 300",
+    Zeilen z = {"key k",           "wait 100",       "click 5 5",   "wait 100",    "click 60 14",    "wait 100",
+                "snap zeitr",      "click 26 14",    "wait 100",    "click 70 20", "wait 100",       "click 58 11",
+                "wait 100",        "snap darst",     "click 40 15", "wait 100",    "click 60 5",     "wait 100",
+                "click 53 19",     "wait 100",       "snap objekt", "click 35 13", "wait 300",       "snap seite",
+                "clickxy 580 9",   "wait 300",       "snap dialog", "key n",       "wait 5000",      "snap gedruckt",
+                "clickxy 200 200", "clickxy 20 340", "wait 300",    "snap weiter", "clickxy 20 300", "wait 300",
                 "snap menue"};
     const auto r = zvtest::run(sitzung(z, "2000-01-01T13:00", true));
     EXPECT_NE(r.snap("zeitr").text().find("Berechnungs - Zeitraum"), std::string::npos);

@@ -66,8 +66,8 @@ TEST(TabellenAufUntergang, HourAngleAtRiseAndSetIsTheSemiDiurnalArc) {
         for (int tag = 1; tag <= 360; tag += 7) {
             mittag(2000, 1, tag, o.breite, o.laenge);
             for (int n : {1, 4, 10}) {
-                SCOPED_TRACE(::testing::Message() << "site " << static_cast<double>(o.breite) << " day " << tag
-                                                  << " body " << n);
+                SCOPED_TRACE(::testing::Message()
+                             << "site " << static_cast<double>(o.breite) << " day " << tag << " body " << n);
                 const AufUntergang a = AUF_UNTERGANG(n);
                 if (a.ohne_auf_untergang) continue;
                 const real h = HALBBOGEN(ZUSTAND.DEKLINATION[n], GRAD_AUS_GRADMINUTEN(o.breite)).stunden;

@@ -17,12 +17,12 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "state/zustand.h"
+#include "support/view_test.h"
+#include "tables_zeilen.h"
 #include "views/tables/tabellen_aufgang.h"
 #include "views/tables/tabellen_seiten.h"
 #include "views/tables/tabellen_zeile.h"
 #include "views/tables/tabellen_zustand.h"
-#include "support/view_test.h"
-#include "tables_zeilen.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Start {
 };
 
 class Seite : public zvtest::ViewTest {
-protected:
+   protected:
     void SetUp() override {
         ViewTest::SetUp();
         zvtest::start_graphics();
@@ -94,11 +94,12 @@ TEST_F(Seite, RightAscensionPageShowsEveryBodyNodesAndMidnightRowByRow) {
     };
     EXPECT_GT(treffer(16, 15, [&](int) { return knoten_x(knoten()); }), 0.9);
     EXPECT_GT(treffer(16, 15, [&](int) { return knoten_x(std::fmod(knoten() + KREISZAHL, VOLLKREIS)); }), 0.9);
-    EXPECT_GT(treffer(16, 15, [](int) {
-                  real r = ZUSTAND.REKTASZENSION[1] + 12;
-                  if (r > 24) r -= 24;
-                  return rekt_x(r);
-              }),
+    EXPECT_GT(treffer(16, 15,
+                      [](int) {
+                          real r = ZUSTAND.REKTASZENSION[1] + 12;
+                          if (r > 24) r -= 24;
+                          return rekt_x(r);
+                      }),
               0.9);
     // Ten days off, Mercury's track is not found.
     lauf_.jd += 10;
@@ -113,13 +114,16 @@ TEST_F(Seite, MagnitudeDistanceAndDiameterPagesPlotTheirQuantity) {
         std::vector<Koerper> koerper;
     };
     const std::vector<Fall> faelle = {
-        {"Hell", ZEICHNE_HELL, [](int k) { return hell_x(ZUSTAND.HELLIGKEIT[k]); },
+        {"Hell",
+         ZEICHNE_HELL,
+         [](int k) { return hell_x(ZUSTAND.HELLIGKEIT[k]); },
          {{2, 3}, {3, 13}, {4, 7}, {5, 11}, {6, 11}}},
-        {"Entf", ZEICHNE_ENTF, [](int k) { return entf_x(ZUSTAND.ENTFERNUNG[k]); },
+        {"Entf",
+         ZEICHNE_ENTF,
+         [](int k) { return entf_x(ZUSTAND.ENTFERNUNG[k]); },
          {{2, 3}, {3, 13}, {4, 7}, {5, 11}, {6, 11}}},
         // Mars's few pixels of diameter lie among the outer planets' tracks.
-        {"Durc", ZEICHNE_DURC, [](int k) { return durc_x(ZUSTAND.HALBMESSER[k]); },
-         {{3, 13}, {5, 11}, {6, 11}}},
+        {"Durc", ZEICHNE_DURC, [](int k) { return durc_x(ZUSTAND.HALBMESSER[k]); }, {{3, 13}, {5, 11}, {6, 11}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.darstellung);

@@ -11,8 +11,8 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "platform/png.h"
-#include "runtime/rng.h"
 #include "platform/scaler.h"
+#include "runtime/rng.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ constexpr int kZeilen = 187;
 constexpr double kZeileJeEinheit = static_cast<double>(kZeilen) / kSeite;
 
 constexpr int kHimmel = 1, kStern = 15, kPlanet = 14, kBand = 6, kRingHinten = 7, kRingVorn = 15;
-constexpr int kMitteX = 128, kMitteY = 128;       // units
-constexpr int kPlanetRadius = 58;                 // units
-constexpr int kRingX = 116, kRingY = 30;          // half axes of the ring, units
-constexpr int kRingBreite = 3;                    // rings drawn inside each other
+constexpr int kMitteX = 128, kMitteY = 128;  // units
+constexpr int kPlanetRadius = 58;            // units
+constexpr int kRingX = 116, kRingY = 30;     // half axes of the ring, units
+constexpr int kRingBreite = 3;               // rings drawn inside each other
 constexpr int kSterne = 28;
 
 struct Stern {
@@ -90,9 +90,9 @@ void svg(const std::string& pfad, const std::vector<Stern>& s) {
         out << "  <rect x=\"" << st.x << "\" y=\"" << st.y << "\" width=\"1.4\" height=\"1.4\" fill=\"" << hex(kStern)
             << "\"/>\n";
     auto bogen = [&](int farbe, bool hinten) {
-        out << "  <path d=\"M " << kMitteX - kRingX << ' ' << kMitteY << " A " << kRingX << ' ' << kRingY
-            << " 0 0 " << (hinten ? 1 : 0) << ' ' << kMitteX + kRingX << ' ' << kMitteY
-            << "\" fill=\"none\" stroke=\"" << hex(farbe) << "\" stroke-width=\"" << 2 * kRingBreite << "\"/>\n";
+        out << "  <path d=\"M " << kMitteX - kRingX << ' ' << kMitteY << " A " << kRingX << ' ' << kRingY << " 0 0 "
+            << (hinten ? 1 : 0) << ' ' << kMitteX + kRingX << ' ' << kMitteY << "\" fill=\"none\" stroke=\""
+            << hex(farbe) << "\" stroke-width=\"" << 2 * kRingBreite << "\"/>\n";
     };
     bogen(kRingHinten, true);
     out << "  <circle cx=\"" << kMitteX << "\" cy=\"" << kMitteY << "\" r=\"" << kPlanetRadius << "\" fill=\""

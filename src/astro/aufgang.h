@@ -10,9 +10,9 @@ struct AufgangDaten {
     int kulmination_stunde, kulmination_minute;
     int untergang_stunde, untergang_minute;
     int ueber_horizont_stunden, ueber_horizont_minuten;  // 0..24 hours
-    real aufgang_azimut;    // degrees from north through east
-    real untergang_azimut;  // 360 - aufgang_azimut
-    real halbbogen;         // semi-diurnal arc, sidereal hours
+    real aufgang_azimut;                                 // degrees from north through east
+    real untergang_azimut;                               // 360 - aufgang_azimut
+    real halbbogen;                                      // semi-diurnal arc, sidereal hours
     // The body does not cross the horizon that day: rise and set are 0 h 0 min,
     // the time above the horizon 24 h (circumpolar) or 0 h (never rises).
     bool ZIRKUMPOLAR_ODER_NIE;

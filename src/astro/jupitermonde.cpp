@@ -5,8 +5,8 @@
 #include "astro/zeit.h"
 
 const std::array<JupiterMond, 4> JUPITER_MONDE = {{
-    {84.55061L, 203.405863L, 5.906L, 15},   // Io
-    {41.50155L, 101.291632L, 9.397L, 11},   // Europa
+    {84.55061L, 203.405863L, 5.906L, 15},    // Io
+    {41.50155L, 101.291632L, 9.397L, 11},    // Europa
     {109.97702L, 50.2345169L, 14.989L, 13},  // Ganymede
     {176.35864L, 21.4879802L, 26.364L, 3},   // Callisto
 }};

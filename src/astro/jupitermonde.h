@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+
 #include "runtime/real.h"
 
 // One Galilean moon: mean longitude at JD 2415020.0 and daily motion

@@ -20,24 +20,26 @@ struct Term {
 };
 
 constexpr std::array<Term, 20> kLaenge = {{
-    {0.022235L, 2, 0, 0, -1, false},      {0.011484L, 2, 0, 0, 0, false},
-    {-0.0032463L, 0, 0, 1, 0, true},      {-0.0019897L, 0, 2, 0, 0, false},
-    {-0.0010297L, -2, 0, 0, 2, false},    {0.00099484L, 2, 0, -1, -1, true},
-    {0.00092502L, 2, 0, 0, 1, false},     {0.00080285L, 2, 0, -1, 0, true},
-    {0.00071558L, 0, 0, -1, 1, true},     {-0.00061087L, 1, 0, 0, 0, false},
-    {-0.0005236L, 0, 0, 1, 1, true},      {-0.0002618L, -2, 2, 0, 0, false},
-    {-0.00022689L, 0, 2, 0, 1, false},    {-0.00019199L, 0, 2, 0, -1, false},
-    {0.00019199L, 4, 0, 0, -1, false},    {0.00015708L, 4, 0, 0, -2, false},
-    {-0.00013963L, 2, 0, 1, -1, true},    {-0.00012217L, 2, 0, 1, 0, true},
-    {0.000087266L, -1, 0, 0, 1, false},   {0.000087266L, 1, 0, 1, 0, true},
+    {0.022235L, 2, 0, 0, -1, false},    {0.011484L, 2, 0, 0, 0, false},     {-0.0032463L, 0, 0, 1, 0, true},
+    {-0.0019897L, 0, 2, 0, 0, false},   {-0.0010297L, -2, 0, 0, 2, false},  {0.00099484L, 2, 0, -1, -1, true},
+    {0.00092502L, 2, 0, 0, 1, false},   {0.00080285L, 2, 0, -1, 0, true},   {0.00071558L, 0, 0, -1, 1, true},
+    {-0.00061087L, 1, 0, 0, 0, false},  {-0.0005236L, 0, 0, 1, 1, true},    {-0.0002618L, -2, 2, 0, 0, false},
+    {-0.00022689L, 0, 2, 0, 1, false},  {-0.00019199L, 0, 2, 0, -1, false}, {0.00019199L, 4, 0, 0, -1, false},
+    {0.00015708L, 4, 0, 0, -2, false},  {-0.00013963L, 2, 0, 1, -1, true},  {-0.00012217L, 2, 0, 1, 0, true},
+    {0.000087266L, -1, 0, 0, 1, false}, {0.000087266L, 1, 0, 1, 0, true},
 }};
 
 constexpr std::array<Term, 11> kBreite = {{
-    {0.0895L, 0, 1, 0, 0, false},       {0.0049044L, 0, 1, 0, 1, false},
-    {0.004852L, 0, -1, 0, 1, false},    {0.0030194L, 2, -1, 0, 0, false},
-    {0.00095993L, 2, 1, 0, -1, false},  {0.00080285L, 2, -1, 0, -1, false},
-    {0.00057596L, 2, 1, 0, 0, false},   {0.00029671L, 0, 1, 0, 2, false},
-    {0.00015708L, 2, -1, 0, 1, false},  {0.00015708L, 0, -1, 0, 2, false},
+    {0.0895L, 0, 1, 0, 0, false},
+    {0.0049044L, 0, 1, 0, 1, false},
+    {0.004852L, 0, -1, 0, 1, false},
+    {0.0030194L, 2, -1, 0, 0, false},
+    {0.00095993L, 2, 1, 0, -1, false},
+    {0.00080285L, 2, -1, 0, -1, false},
+    {0.00057596L, 2, 1, 0, 0, false},
+    {0.00029671L, 0, 1, 0, 2, false},
+    {0.00015708L, 2, -1, 0, 1, false},
+    {0.00015708L, 0, -1, 0, 2, false},
     {0.00013963L, 2, -1, -1, 0, true},
 }};
 
@@ -199,8 +201,8 @@ real FINSTERNIS_PRUEFEN(real jd) {
 
     // The Sun's distance, parallax and semidiameter at the opposition.
     const real e = g.arg.e_sonne, m = g.arg.m_sonne;
-    const real abstand = 1 - e * kosinus(m) + 0.5L * e * e * (1 - kosinus(2 * m)) -
-                         0.375L * e * e * e * (kosinus(3 * m) - kosinus(m));
+    const real abstand =
+        1 - e * kosinus(m) + 0.5L * e * e * (1 - kosinus(2 * m)) - 0.375L * e * e * e * (kosinus(3 * m) - kosinus(m));
     const real parallaxe_sonne = 4.259e-05L / abstand;
     const real halbmesser_sonne = 0.00466L / abstand;
 

@@ -10,20 +10,20 @@
 #include "runtime/real.h"
 
 // Phase texts, index by phase kind 1..4.
-inline constexpr std::array<std::string_view, 5> MONDPHASEN_TEXTE = {
-    "", "Neumond    am "_cp, "1. Viertel am "_cp, "Vollmond   am "_cp, "3. Viertel am "_cp};
+inline constexpr std::array<std::string_view, 5> MONDPHASEN_TEXTE = {"", "Neumond    am "_cp, "1. Viertel am "_cp,
+                                                                     "Vollmond   am "_cp, "3. Viertel am "_cp};
 
 // One phase of the list.
 struct Mondphase {
-    int art;             // 1 new moon, 2 first quarter, 3 full moon, 4 last quarter
-    real jul_datum;      // the moment, Julian date (UT)
-    std::int32_t jahr;   // zone-time date: year in historical numbering (-1 = 1 BC)
-    int monat;           // 1..12
-    int tag;             // 1..31
-    int stunde;          // zone time rounded to the whole minute; 60 minutes carry into the hour
-    int minute;          // 0..59
-    bool finsternis;     // full moon with an umbral lunar eclipse
-    real groesse;        // umbral magnitude when finsternis, else 0
+    int art;            // 1 new moon, 2 first quarter, 3 full moon, 4 last quarter
+    real jul_datum;     // the moment, Julian date (UT)
+    std::int32_t jahr;  // zone-time date: year in historical numbering (-1 = 1 BC)
+    int monat;          // 1..12
+    int tag;            // 1..31
+    int stunde;         // zone time rounded to the whole minute; 60 minutes carry into the hour
+    int minute;         // 0..59
+    bool finsternis;    // full moon with an umbral lunar eclipse
+    real groesse;       // umbral magnitude when finsternis, else 0
 };
 
 // JUL_DATUM, WELTZEIT and ZONEN_DIFFERENZ in: the seven phases in cyclic

@@ -117,8 +117,8 @@ std::int32_t astronomisches_jahr() { return ZUSTAND.JAHR < 0 ? ZUSTAND.JAHR + 1 
 // (radians) given; it applies to Jupiter and Saturn only.
 Bahnelemente mittlere_elemente(int k, real t, real t2, real t3, real korrektur) {
     const Elementzeile& z = kElemente[k];
-    Bahnelemente el{z.l.wert(t, t2, t3), z.m.wert(t, t2, t3), z.e.wert(t, t2, t3),
-                    z.a,                 z.i.wert(t, t2, t3), z.knoten.wert(t, t2, t3)};
+    Bahnelemente el{z.l.wert(t, t2, t3), z.m.wert(t, t2, t3),     z.e.wert(t, t2, t3), z.a,
+                    z.i.wert(t, t2, t3), z.knoten.wert(t, t2, t3)};
     if (k == 5 || k == 6) el.mittl_laenge += korrektur;
     return el;
 }

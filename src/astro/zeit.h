@@ -13,8 +13,7 @@
 
 // Month shift, index 1..12: January and February count as months 13 and 14
 // of the previous year.
-inline constexpr std::array<std::int16_t, 13> MONATS_VERSCHIEBUNG = {0,  13, 14, 3,  4,  5, 6,
-                                                                     7,  8,  9,  10, 11, 12};
+inline constexpr std::array<std::int16_t, 13> MONATS_VERSCHIEBUNG = {0, 13, 14, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // Weekday names, index 1 (Monday) .. 7 (Sunday).
 inline constexpr std::array<std::string_view, 8> WOCHENTAG_NAMEN = {
@@ -33,8 +32,8 @@ inline constexpr std::array<std::string_view, 3> AERA_NAMEN = {"", "v. Chr."_cp,
 
 // Month names, index 1..12.
 inline constexpr std::array<std::string_view, 13> MONATS_NAMEN = {
-    "",          "Januar"_cp,  "Februar"_cp, "Maerz"_cp,    "April"_cp,    "Mai"_cp,      "Juni"_cp,
-    "Juli"_cp,   "August"_cp,  "September"_cp, "Oktober"_cp, "November"_cp, "Dezember"_cp,
+    "",        "Januar"_cp, "Februar"_cp,   "Maerz"_cp,   "April"_cp,    "Mai"_cp,      "Juni"_cp,
+    "Juli"_cp, "August"_cp, "September"_cp, "Oktober"_cp, "November"_cp, "Dezember"_cp,
 };
 
 // A calendar date: year in historical numbering (-1 = 1 BC, no year 0),

@@ -13,7 +13,7 @@
 // the position computations (every body, the Sun, the Moon's apparent data
 // and the last converted object).
 class ZeitpunktSicherung {
-public:
+   public:
     ZeitpunktSicherung();
     ~ZeitpunktSicherung();
     ZeitpunktSicherung(const ZeitpunktSicherung&) = delete;
@@ -24,7 +24,7 @@ public:
     static constexpr std::size_t kFelderJeKoerper = 9;
     static constexpr std::size_t kGanze = 6;
 
-private:
+   private:
     std::array<real, kReals> reals_{};
     std::array<std::array<real, 12>, kFelderJeKoerper> koerper_{};
     std::array<std::int16_t, kGanze> ganze_{};

@@ -12,17 +12,17 @@
 #include "files/zeilen.h"
 
 struct STERN {
-    std::string NAME;                // max 9, blanks included
-    std::int16_t REKT_HHMM = 0;      // right ascension hhmm
-    std::int16_t DEKL_GGMM = 0;      // declination +-ddmm
-    std::int16_t REKT_CRAD = 0;      // right ascension, hundredths of a radian
-    std::int16_t BILD_X = 0;         // where the star was last drawn; 0 = not drawn
+    std::string NAME;            // max 9, blanks included
+    std::int16_t REKT_HHMM = 0;  // right ascension hhmm
+    std::int16_t DEKL_GGMM = 0;  // declination +-ddmm
+    std::int16_t REKT_CRAD = 0;  // right ascension, hundredths of a radian
+    std::int16_t BILD_X = 0;     // where the star was last drawn; 0 = not drawn
     std::int16_t BILD_Y = 0;
-    std::int16_t AZIMUT10 = 0;       // tenths of a degree from north through east
-    std::int16_t HOEHE10 = 0;        // tenths of a degree
-    std::int8_t SIN_DEKL = 0;        // 100 sin(declination)
-    std::int8_t COS_DEKL = 0;        // 100 cos(declination)
-    std::int8_t HELL_CODE = 0;       // symbol by brightness; odd below 50: joined to the next
+    std::int16_t AZIMUT10 = 0;  // tenths of a degree from north through east
+    std::int16_t HOEHE10 = 0;   // tenths of a degree
+    std::int8_t SIN_DEKL = 0;   // 100 sin(declination)
+    std::int8_t COS_DEKL = 0;   // 100 cos(declination)
+    std::int8_t HELL_CODE = 0;  // symbol by brightness; odd below 50: joined to the next
     STERN* NAECHSTER = nullptr;
 };
 
@@ -47,9 +47,9 @@ namespace sterne {
 
 // Outcome of parsing the file's bytes.
 struct Lesefehler {
-    int nummer = 0;       // counter shown on the error screen
-    std::string name;     // name of the last record in the list
-    std::string daten;    // the faulty line, at most 40 characters
+    int nummer = 0;     // counter shown on the error screen
+    std::string name;   // name of the last record in the list
+    std::string daten;  // the faulty line, at most 40 characters
 };
 
 // Parses the lines of a file (40 characters of each are read): records[0]

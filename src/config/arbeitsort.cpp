@@ -9,9 +9,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "files/datei_suche.h"
 #include "config/zv4_ini.h"
 #include "config/zv4_vorgaben.h"
+#include "files/datei_suche.h"
 
 namespace arbeitsort {
 
@@ -62,8 +62,8 @@ bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung) {
     std::error_code fehler;
     fs::create_directories(ziel, fehler);
     if (fehler || ::chdir(ziel.c_str()) != 0) {
-        meldung = "Das Arbeitsverzeichnis " + ziel + " kann nicht angelegt werden: " +
-                  (fehler ? fehler.message() : std::strerror(errno));
+        meldung = "Das Arbeitsverzeichnis " + ziel +
+                  " kann nicht angelegt werden: " + (fehler ? fehler.message() : std::strerror(errno));
         return false;
     }
     if (konfig::datei_finden("sterne.dat").empty() &&

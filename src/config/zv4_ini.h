@@ -53,7 +53,7 @@ std::string laengen_zeile(real laenge);         // width 7, 2 decimals
 std::string breiten_zeile(real breite);         // width 6, 2 decimals
 std::string zonen_zeile(int zone);              // width 3
 std::string fuell_zeile(int zahl);              // width 6
-extern const std::string_view kSchlussZeile;     // line 20
+extern const std::string_view kSchlussZeile;    // line 20
 
 constexpr std::string_view kZeilenEnde = "\r\n";
 

@@ -7,8 +7,7 @@
 
 namespace zv4ini {
 
-const OrtsVorgabe kOrtsVorgaben[2] = {{"Münster"_cp, "-7.36", "52.0", "1", 0},
-                                      {"St. Lucia", "61", "14", "-4", -12}};
+const OrtsVorgabe kOrtsVorgaben[2] = {{"Münster"_cp, "-7.36", "52.0", "1", 0}, {"St. Lucia", "61", "14", "-4", -12}};
 
 std::vector<std::string> schluss_zeilen(std::uint32_t saat) {
     rng::randseed(saat);

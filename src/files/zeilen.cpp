@@ -13,7 +13,7 @@ namespace {
 
 // Splits bytes into lines as they arrive, until enough lines are there.
 class Zeilenteiler {
-public:
+   public:
     Zeilenteiler(std::size_t max_zeilen, std::size_t max_laenge) : max_zeilen_(max_zeilen), max_laenge_(max_laenge) {}
 
     // False when no more bytes are needed.
@@ -30,7 +30,7 @@ public:
         return std::move(zeilen_);
     }
 
-private:
+   private:
     void zeichen(char c) {
         const bool nach_cr = std::exchange(nach_cr_, false);
         if (nach_cr && c == '\n') return;  // the LF of CR LF

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
-#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "input/orts_auswahl.h"
 #include "platform/console.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 
 namespace {
 
-constexpr std::int16_t kKeineZeile = 123;   // INTEGER_ZAHL before the list click reader
-constexpr std::size_t kZahlLaenge = 10;     // EINGABE_ZAHL holds at most 10 characters
+constexpr std::int16_t kKeineZeile = 123;  // INTEGER_ZAHL before the list click reader
+constexpr std::size_t kZahlLaenge = 10;    // EINGABE_ZAHL holds at most 10 characters
 
 enum class Art { ganzzahl, reell };
 

@@ -4,7 +4,6 @@
 
 #include "astro/zeit.h"
 #include "input/eingabe.h"
-#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "input/ort_fragen.h"
 #include "input/orts_auswahl.h"
@@ -12,6 +11,7 @@
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 
 namespace {
@@ -73,8 +73,8 @@ void tag_fragen() {
     leeren(40, 12, 36);
     bool gueltig = false;
     while (!gueltig) {
-        std::int16_t tag = ganzzahl_fragen(12, "Tag                       ", 24, fmt_real(z.KALENDER_TAG, 2, 0),
-                                           "  [   ]   ");
+        std::int16_t tag =
+            ganzzahl_fragen(12, "Tag                       ", 24, fmt_real(z.KALENDER_TAG, 2, 0), "  [   ]   ");
         leeren(41, 15, 33);
         leeren(41, 16, 33);
         if (tag < 1 || tag > z.MONATS_TAGE) continue;

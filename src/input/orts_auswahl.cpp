@@ -113,7 +113,8 @@ void ORTSLISTE_KLICK() {
 void ORTS_AUSWAHL() {
     Zustand& z = ZUSTAND;
     for (int i = 1; i <= 2; ++i)
-        ORTS_TABELLE[static_cast<std::size_t>(i)] = {z.ORTS_NAME[i], z.ORTS_ZONE[i], z.ORTS_BREITE[i], z.ORTS_LAENGE[i]};
+        ORTS_TABELLE[static_cast<std::size_t>(i)] = {z.ORTS_NAME[i], z.ORTS_ZONE[i], z.ORTS_BREITE[i],
+                                                     z.ORTS_LAENGE[i]};
     z.ORT_NAME.clear();
     LISTEN_RAHMEN();
     fusszeile_und_koepfe();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "input/eingabe.h"
-#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "output/druck_raster.h"
 #include "output/klick_leser.h"
@@ -15,6 +14,7 @@
 #include "platform/graph.h"
 #include "platform/printer_port.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 
 namespace {
@@ -110,8 +110,7 @@ void fehler_zeigen() {
 // nearly full. False when no file could be written.
 bool datei_schreiben() {
     const con::Date heute = con::getdate();
-    if (PCX_SCHREIBEN(0, 0, gr::getmaxx(), gr::getmaxy(), PCX_DATEINAME(heute.day, heute.month)).empty())
-        return false;
+    if (PCX_SCHREIBEN(0, 0, gr::getmaxx(), gr::getmaxy(), PCX_DATEINAME(heute.day, heute.month)).empty()) return false;
     const long long frei = con::diskfree();
     if (frei < kMindestPlatz) {
         const int m = mitte();
@@ -129,10 +128,12 @@ struct NadelDruck {
 };
 
 NadelDruck nadel_druck(const DruckWahl& w, bool nadel24) {
-    const std::string esc3_21 = "\x1b"
-                                "3\x15";
-    const std::string esc3_24 = "\x1b"
-                                "3\x18";
+    const std::string esc3_21 =
+        "\x1b"
+        "3\x15";
+    const std::string esc3_24 =
+        "\x1b"
+        "3\x18";
     if (nadel24) {
         if (w.klein) return {esc3_24, 2.0L, 2.0L};
         if (w.gross) return {esc3_24, 5.0L, 3.0L};

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Screen row y from x1 to x2 as bytes of 8 pixels (leftmost in the highest
 // bit), a bit set for every pixel that is not colour 0. Returns the byte count.
 int zeile_lesen(int x1, int x2, int y, std::vector<std::uint8_t>& zeile) {
@@ -63,8 +62,7 @@ void NADEL_RASTER(real a, real b, printer::Job& drucker) {
     gr::getaspectratio(xasp, yasp);
     const int max_x = gr::getmaxx();
     const NadelFormat f = NADEL_FORMAT(a, b, z.DRUCKER_ART == "Nadel24", xasp, yasp, gr::getmaxy());
-    const std::string kopf =
-        z.DRUCKGRAFIK + static_cast<char>(f.spalten % 256) + static_cast<char>(f.spalten / 256);
+    const std::string kopf = z.DRUCKGRAFIK + static_cast<char>(f.spalten % 256) + static_cast<char>(f.spalten / 256);
     drucker.send(z.ZEILENABSTAND);
     std::vector<std::uint8_t> zeile(static_cast<std::size_t>(4 * f.pins));
     std::string band;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/fehler_klick.h"
+#include "catalog/sterne.h"
 #include "input/maus.h"
 #include "output/druck.h"
 #include "output/klick_leser.h"
@@ -14,8 +14,8 @@
 #include "platform/keys.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
-#include "catalog/sterne.h"
 
 bool NEU_ZEICHNEN = false;
 DatumsKasten DATUMS_KASTEN;
@@ -44,9 +44,9 @@ struct TastenOrt {
 };
 
 constexpr TastenOrt kEkliptikOrte[] = {
-    {'1', false, 88, 335},  {'2', false, 112, 335}, {'3', false, 136, 335}, {'4', false, 160, 335},
-    {'5', false, 185, 335}, {'0', false, 208, 335}, {'P', false, 224, 335}, {'?', true, -10, 10},
-    {kMenue, false, 260, 340},
+    {'1', false, 88, 335},  {'2', false, 112, 335}, {'3', false, 136, 335},
+    {'4', false, 160, 335}, {'5', false, 185, 335}, {'0', false, 208, 335},
+    {'P', false, 224, 335}, {'?', true, -10, 10},   {kMenue, false, 260, 340},
 };
 // "?" goes to the "?" half of the "?  Diff" button (the "Diff" half
 // begins at x 20).
@@ -57,12 +57,11 @@ constexpr TastenOrt kPlanetariumOrte[] = {
     {'$', false, 206, 110}, {'%', false, 205, 110},
 };
 constexpr TastenOrt kGemeinsameOrte[] = {
-    {'N', false, 211, 114}, {'E', false, 211, 111}, {'S', false, 211, 112}, {'W', false, 211, 113},
-    {'Z', false, 400, 10},  {key::CTRL_Z, false, 480, 10}, {'D', false, 40, 302},
-    {key::ESC, true, -25, 255}, {'X', true, -35, 315}, {'I', true, -10, 315}, {'K', true, -35, 330},
-    {'B', true, -15, 330},  {'+', false, 15, 330},  {'*', false, 50, 330},  {'-', false, 15, 340},
-    {'/', false, 50, 340},  {'O', false, 270, 8},   {'U', false, 340, 8},   {'R', false, 220, 8},
-    {'L', false, 160, 8},
+    {'N', false, 211, 114}, {'E', false, 211, 111},        {'S', false, 211, 112}, {'W', false, 211, 113},
+    {'Z', false, 400, 10},  {key::CTRL_Z, false, 480, 10}, {'D', false, 40, 302},  {key::ESC, true, -25, 255},
+    {'X', true, -35, 315},  {'I', true, -10, 315},         {'K', true, -35, 330},  {'B', true, -15, 330},
+    {'+', false, 15, 330},  {'*', false, 50, 330},         {'-', false, 15, 340},  {'/', false, 50, 340},
+    {'O', false, 270, 8},   {'U', false, 340, 8},          {'R', false, 220, 8},   {'L', false, 160, 8},
 };
 
 // The points in the middle of the screen that the planetarium's direction
@@ -72,47 +71,34 @@ struct Sonderort {
     unsigned char taste;
 };
 constexpr Sonderort kSonderorte[] = {
-    {211, 114, 'N'}, {211, 111, 'E'}, {211, 112, 'S'}, {211, 113, 'W'}, {210, 110, '0'}, {211, 110, 'a'},
-    {212, 110, 'b'}, {213, 110, 'c'}, {214, 110, 'd'}, {215, 110, 'e'}, {209, 110, 'f'}, {208, 110, 'g'},
-    {207, 110, 'h'}, {206, 110, 'i'}, {205, 110, 'j'},
+    {211, 114, 'N'}, {211, 111, 'E'}, {211, 112, 'S'}, {211, 113, 'W'}, {210, 110, '0'},
+    {211, 110, 'a'}, {212, 110, 'b'}, {213, 110, 'c'}, {214, 110, 'd'}, {215, 110, 'e'},
+    {209, 110, 'f'}, {208, 110, 'g'}, {207, 110, 'h'}, {206, 110, 'i'}, {205, 110, 'j'},
 };
 
 // Buttons of the ecliptic chart: the two boxes at the top right and the
 // region bar at the bottom.
 constexpr GrafikFeld kEkliptikKnoepfe[] = {
-    {2, 14, Bezug::rechts, -60, Bezug::rechts, 0, '?'},
-    {2, 14, Bezug::rechts, -180, Bezug::rechts, -66, 'A'},
-    {330, 348, Bezug::links, 80, Bezug::links, 98, '1'},
-    {330, 348, Bezug::links, 107, Bezug::links, 122, '2'},
-    {330, 348, Bezug::links, 131, Bezug::links, 146, '3'},
-    {330, 348, Bezug::links, 155, Bezug::links, 170, '4'},
-    {330, 348, Bezug::links, 179, Bezug::links, 195, '5'},
-    {330, 348, Bezug::links, 203, Bezug::links, 218, '0'},
-    {330, 348, Bezug::links, 220, Bezug::links, 244, 'P'},
-    {330, 348, Bezug::links, 245, Bezug::links, 295, kMenue},
+    {2, 14, Bezug::rechts, -60, Bezug::rechts, 0, '?'},    {2, 14, Bezug::rechts, -180, Bezug::rechts, -66, 'A'},
+    {330, 348, Bezug::links, 80, Bezug::links, 98, '1'},   {330, 348, Bezug::links, 107, Bezug::links, 122, '2'},
+    {330, 348, Bezug::links, 131, Bezug::links, 146, '3'}, {330, 348, Bezug::links, 155, Bezug::links, 170, '4'},
+    {330, 348, Bezug::links, 179, Bezug::links, 195, '5'}, {330, 348, Bezug::links, 203, Bezug::links, 218, '0'},
+    {330, 348, Bezug::links, 220, Bezug::links, 244, 'P'}, {330, 348, Bezug::links, 245, Bezug::links, 295, kMenue},
 };
 // Buttons of the planetarium in both views.
 constexpr GrafikFeld kPlanetariumKnoepfe[] = {
-    {336, 347, Bezug::rechts, -46, Bezug::rechts, -2, kMenue},
-    {336, 347, Bezug::links, 1, Bezug::links, 30, '-'},
-    {336, 347, Bezug::links, 30, Bezug::links, 60, '/'},
-    {321, 335, Bezug::links, 0, Bezug::links, 30, '+'},
-    {321, 335, Bezug::links, 30, Bezug::links, 60, '*'},
-    {321, 335, Bezug::rechts, -24, Bezug::rechts, -2, 'B'},
-    {310, 322, Bezug::rechts, -46, Bezug::rechts, -24, 'X'},
-    {310, 322, Bezug::rechts, -25, Bezug::rechts, 0, 'I'},
-    {310, 322, Bezug::links, 0, Bezug::links, 60, 'P'},
-    {294, 309, Bezug::links, 0, Bezug::links, 20, '?'},
+    {336, 347, Bezug::rechts, -46, Bezug::rechts, -2, kMenue}, {336, 347, Bezug::links, 1, Bezug::links, 30, '-'},
+    {336, 347, Bezug::links, 30, Bezug::links, 60, '/'},       {321, 335, Bezug::links, 0, Bezug::links, 30, '+'},
+    {321, 335, Bezug::links, 30, Bezug::links, 60, '*'},       {321, 335, Bezug::rechts, -24, Bezug::rechts, -2, 'B'},
+    {310, 322, Bezug::rechts, -46, Bezug::rechts, -24, 'X'},   {310, 322, Bezug::rechts, -25, Bezug::rechts, 0, 'I'},
+    {310, 322, Bezug::links, 0, Bezug::links, 60, 'P'},        {294, 309, Bezug::links, 0, Bezug::links, 20, '?'},
     {294, 309, Bezug::links, 20, Bezug::links, 60, 'D'},
 };
 // Buttons of the cartesian view only: the grid and the top row.
 constexpr GrafikFeld kKartesischKnoepfe[] = {
-    {321, 335, Bezug::rechts, -46, Bezug::rechts, -25, 'K'},
-    {1, 12, Bezug::links, 128, Bezug::links, 187, 'L'},
-    {1, 12, Bezug::links, 191, Bezug::links, 251, 'R'},
-    {1, 12, Bezug::links, 258, Bezug::links, 314, 'O'},
-    {1, 12, Bezug::links, 320, Bezug::links, 379, 'U'},
-    {1, 12, Bezug::links, 388, Bezug::links, 441, 'Z'},
+    {321, 335, Bezug::rechts, -46, Bezug::rechts, -25, 'K'},    {1, 12, Bezug::links, 128, Bezug::links, 187, 'L'},
+    {1, 12, Bezug::links, 191, Bezug::links, 251, 'R'},         {1, 12, Bezug::links, 258, Bezug::links, 314, 'O'},
+    {1, 12, Bezug::links, 320, Bezug::links, 379, 'U'},         {1, 12, Bezug::links, 388, Bezug::links, 441, 'Z'},
     {1, 12, Bezug::links, 448, Bezug::links, 507, key::CTRL_Z},
 };
 
@@ -150,25 +136,25 @@ bool klick_abwarten() {
 // fast moves) thus share their codes with Del and Shift+F1.
 unsigned char kreuz_taste(unsigned char zweiter_code) {
     switch (key::upcase(zweiter_code)) {
-    case key::LEFT: --CURSOR_X; break;
-    case key::RIGHT: ++CURSOR_X; break;
-    case key::UP: CURSOR_Y -= 3; break;
-    case key::DOWN: CURSOR_Y += 3; break;
-    case key::upcase(key::CTRL_RIGHT): CURSOR_X += 8; break;
-    case key::upcase(key::CTRL_LEFT): CURSOR_X -= 8; break;
-    case key::F1: return '?';
-    case key::F3: return key::ESC;
-    case key::PGDN: return key::CTRL_Z;
-    case key::PGUP: return 'Z';
-    default: break;
+        case key::LEFT: --CURSOR_X; break;
+        case key::RIGHT: ++CURSOR_X; break;
+        case key::UP: CURSOR_Y -= 3; break;
+        case key::DOWN: CURSOR_Y += 3; break;
+        case key::upcase(key::CTRL_RIGHT): CURSOR_X += 8; break;
+        case key::upcase(key::CTRL_LEFT): CURSOR_X -= 8; break;
+        case key::F1: return '?';
+        case key::F3: return key::ESC;
+        case key::PGDN: return key::CTRL_Z;
+        case key::PGUP: return 'Z';
+        default: break;
     }
     return kBewegt;
 }
 
 // With a mouse the extended keys give commands only.
 constexpr key::Answer kMausTasten[] = {
-    {key::END, key::ESC}, {key::INS, kBewegt}, {key::LEFT, 'L'},     {key::UP, 'O'},
-    {key::RIGHT, 'R'},    {key::DOWN, 'U'},    {key::F1, '?'},       {key::F3, key::ESC},
+    {key::END, key::ESC}, {key::INS, kBewegt},      {key::LEFT, 'L'}, {key::UP, 'O'},
+    {key::RIGHT, 'R'},    {key::DOWN, 'U'},         {key::F1, '?'},   {key::F3, key::ESC},
     {key::DEL, key::ESC}, {key::PGDN, key::CTRL_Z}, {key::PGUP, 'Z'},
 };
 
@@ -199,8 +185,8 @@ bool ort_setzen(std::span<const TastenOrt> orte, unsigned char taste) {
 void taste_zu_ort() {
     Zustand& z = ZUSTAND;
     if (z.TASTE == 'M') z.TASTE = kMenue;
-    const auto eigene = z.PLANETARIUM_AKTIV ? std::span<const TastenOrt>(kPlanetariumOrte)
-                                            : std::span<const TastenOrt>(kEkliptikOrte);
+    const auto eigene =
+        z.PLANETARIUM_AKTIV ? std::span<const TastenOrt>(kPlanetariumOrte) : std::span<const TastenOrt>(kEkliptikOrte);
     if (!ort_setzen(eigene, z.TASTE)) ort_setzen(kGemeinsameOrte, z.TASTE);
     if (z.TASTE == key::ESC) {
         z.TASTE = kMenue;

@@ -42,9 +42,7 @@ bool klick_abwarten(std::int16_t& x, std::int16_t& y) {
 
 unsigned char TEXT_KLICK_TASTE(const TextKontext& kontext, int spalte, int zeile) {
     for (const TextFeld& f : kontext.felder) {
-        if (zeile < f.zeile_von || zeile > f.zeile_bis || spalte < f.spalte_von ||
-            spalte > f.spalte_bis)
-            continue;
+        if (zeile < f.zeile_von || zeile > f.zeile_bis || spalte < f.spalte_von || spalte > f.spalte_bis) continue;
         return f.taste == ZIFFER_DER_ZEILE ? static_cast<unsigned char>('0' + zeile - 8) : f.taste;
     }
     return 0;

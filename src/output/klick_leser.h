@@ -58,7 +58,7 @@ struct ZeigerStart {
 struct GrafikKontext {
     std::string_view name;
     std::span<const GrafikFeld> felder;
-    std::string_view endtasten;  // the keys besides ESC that end the wait
+    std::string_view endtasten;          // the keys besides ESC that end the wait
     const ZeigerStart* start = nullptr;  // none: the pointer stays where it is
     // The extended keys the screen takes, and the keys they give there.
     std::span<const key::Answer> sondertasten = {};

@@ -16,9 +16,7 @@ const StartBild& StartBildPaar::gewaehlt() const { return ZUSTAND.FARBE_AN ? far
 namespace {
 
 // A block of the size of the rectangle, not filled.
-void anlegen(StartBild& bild, int x1, int y1, int x2, int y2) {
-    bild.block.assign(gr::imagesize(x1, y1, x2, y2), 0);
-}
+void anlegen(StartBild& bild, int x1, int y1, int x2, int y2) { bild.block.assign(gr::imagesize(x1, y1, x2, y2), 0); }
 
 // The rectangle as it stands on the page.
 void lesen(StartBild& bild, int x1, int y1, int x2, int y2) {
@@ -109,8 +107,8 @@ void knoepfe_und_kaesten(int mx) {
         {mx - 46, 323, mx - 2, "", 0, Rille{mx - 26, mx - 25, mx - 24, 334}, mx - 45, {mx - 25}},
         {mx - 46, 309, mx - 2, "X  I", mx - 25, Rille{mx - 25, mx - 26, mx - 24, 321}, mx - 45, {}},
     };
-    StartBildPaar* bilder[] = {&b.PLUS_KNOPF, &b.MINUS_KNOPF, &b.DRUCKEN_KNOPF,
-                               &b.FRAGE_KNOPF, &b.LEER_KNOPF, &b.XI_KNOPF};
+    StartBildPaar* bilder[] = {&b.PLUS_KNOPF,  &b.MINUS_KNOPF, &b.DRUCKEN_KNOPF,
+                               &b.FRAGE_KNOPF, &b.LEER_KNOPF,  &b.XI_KNOPF};
     for (int i = 0; i < 6; ++i) knopf(*bilder[i], knoepfe[i]);
 }
 

@@ -42,14 +42,14 @@ struct Startbilder {
     StartBild ZEIGER_30;           // 2 x 50 blocks with a line of 30, 40, 50 pixels
     StartBild ZEIGER_40;
     StartBild ZEIGER_50;
-    StartBild NAMENSSCHILD[5];     // 80 x 20: "Venus", "Merkur", "Mars", "Jupiter", "Saturn"
-    StartBild PLANETEN_SCHEIBE;    // 14 x 14, radius 4
-    StartBild KLEINE_SCHEIBE;      // 14 x 14, radius 3
+    StartBild NAMENSSCHILD[5];         // 80 x 20: "Venus", "Merkur", "Mars", "Jupiter", "Saturn"
+    StartBild PLANETEN_SCHEIBE;        // 14 x 14, radius 4
+    StartBild KLEINE_SCHEIBE;          // 14 x 14, radius 3
     StartBildPaar ANIMATIONS_LEGENDE;  // "+  -  Warten  P  Quit", 187 x 15
-    StartBild SCHEIBE_4;           // 14 x 14, radius 4
-    StartBild RING_SCHEIBE;        // 60 x 60, disc with a ring of radius 25
-    StartBild WINZIGE_SCHEIBE;     // 10 x 10, radius 3
-    StartBild RINGPLANET;          // 151 x 100, disc with an elliptic ring
+    StartBild SCHEIBE_4;               // 14 x 14, radius 4
+    StartBild RING_SCHEIBE;            // 60 x 60, disc with a ring of radius 25
+    StartBild WINZIGE_SCHEIBE;         // 10 x 10, radius 3
+    StartBild RINGPLANET;              // 151 x 100, disc with an elliptic ring
 };
 
 extern Startbilder STARTBILDER;

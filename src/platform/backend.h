@@ -10,18 +10,18 @@
 namespace pc {
 
 class Backend {
-public:
+   public:
     virtual ~Backend() = default;
 
     // How the program asks for input.
     enum class Asking {
-        ready,    // something is there for it: events and due commands only
-        waiting,  // nothing is there, it waits for the user: due snapshots too
-        idle,     // waiting, and it asked before with nothing at all in between:
-                  // the backend may sleep (window) or move the virtual clock to
-                  // the next script command (headless)
-        emptying, // it empties the keyboard buffer: due snapshots, and what a
-                  // script has after one waits for the next reading
+        ready,     // something is there for it: events and due commands only
+        waiting,   // nothing is there, it waits for the user: due snapshots too
+        idle,      // waiting, and it asked before with nothing at all in between:
+                   // the backend may sleep (window) or move the virtual clock to
+                   // the next script command (headless)
+        emptying,  // it empties the keyboard buffer: due snapshots, and what a
+                   // script has after one waits for the next reading
     };
     virtual void pump(Asking asking) = 0;
     // The program waits ms milliseconds; events keep arriving meanwhile.

@@ -12,10 +12,9 @@ namespace pc {
 namespace {
 
 class HeadlessBackend final : public Backend {
-public:
+   public:
     explicit HeadlessBackend(const Options& options)
-        : dir_(options.snapshot_dir),
-          player_(script(), [this](const std::string& name) { snap(name); }) {
+        : dir_(options.snapshot_dir), player_(script(), [this](const std::string& name) { snap(name); }) {
         tones_.open(dir_);
     }
 
@@ -38,7 +37,7 @@ public:
 
     void tone(int hz) override { tones_.change(now_, hz); }
 
-private:
+   private:
     void snap(const std::string& name) {
         if (!write_snapshot(dir_, name, snapshot_frame()))
             std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());

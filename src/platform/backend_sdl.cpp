@@ -13,7 +13,6 @@
 #include <span>
 
 #include "platform/backend.h"
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
@@ -23,6 +22,7 @@
 #include "platform/script.h"
 #include "platform/snapshot.h"
 #include "platform/tone.h"
+#include "runtime/cp437.h"
 
 namespace pc {
 namespace {
@@ -38,21 +38,21 @@ struct KeyCode {
 
 // Extended keys of the cursor block and the function keys: PC scan codes.
 constexpr KeyCode kExtendedKeys[] = {
-    {SDLK_F1, key::F1},     {SDLK_F2, key::F2},       {SDLK_F3, key::F3},         {SDLK_F4, key::F4},
-    {SDLK_F5, key::F5},     {SDLK_F6, key::F6},       {SDLK_F7, key::F7},         {SDLK_F8, key::F8},
-    {SDLK_F9, key::F9},     {SDLK_F10, key::F10},     {SDLK_HOME, key::HOME},     {SDLK_UP, key::UP},
-    {SDLK_PAGEUP, key::PGUP}, {SDLK_LEFT, key::LEFT}, {SDLK_RIGHT, key::RIGHT},   {SDLK_END, key::END},
-    {SDLK_DOWN, key::DOWN}, {SDLK_PAGEDOWN, key::PGDN}, {SDLK_INSERT, key::INS}, {SDLK_DELETE, key::DEL},
+    {SDLK_F1, key::F1},       {SDLK_F2, key::F2},         {SDLK_F3, key::F3},       {SDLK_F4, key::F4},
+    {SDLK_F5, key::F5},       {SDLK_F6, key::F6},         {SDLK_F7, key::F7},       {SDLK_F8, key::F8},
+    {SDLK_F9, key::F9},       {SDLK_F10, key::F10},       {SDLK_HOME, key::HOME},   {SDLK_UP, key::UP},
+    {SDLK_PAGEUP, key::PGUP}, {SDLK_LEFT, key::LEFT},     {SDLK_RIGHT, key::RIGHT}, {SDLK_END, key::END},
+    {SDLK_DOWN, key::DOWN},   {SDLK_PAGEDOWN, key::PGDN}, {SDLK_INSERT, key::INS},  {SDLK_DELETE, key::DEL},
 };
 // The keypad's cursor keys while Num Lock is off (with it on they type digits).
 constexpr KeyCode kKeypadKeys[] = {
-    {SDLK_KP_7, key::HOME}, {SDLK_KP_8, key::UP},    {SDLK_KP_9, key::PGUP}, {SDLK_KP_4, key::LEFT},
-    {SDLK_KP_6, key::RIGHT}, {SDLK_KP_1, key::END},  {SDLK_KP_2, key::DOWN}, {SDLK_KP_3, key::PGDN},
-    {SDLK_KP_0, key::INS},  {SDLK_KP_PERIOD, key::DEL},
+    {SDLK_KP_7, key::HOME},  {SDLK_KP_8, key::UP},       {SDLK_KP_9, key::PGUP}, {SDLK_KP_4, key::LEFT},
+    {SDLK_KP_6, key::RIGHT}, {SDLK_KP_1, key::END},      {SDLK_KP_2, key::DOWN}, {SDLK_KP_3, key::PGDN},
+    {SDLK_KP_0, key::INS},   {SDLK_KP_PERIOD, key::DEL},
 };
 // Keys that give one control character.
 constexpr KeyCode kPlainKeys[] = {
-    {SDLK_RETURN, key::RETURN}, {SDLK_KP_ENTER, key::RETURN}, {SDLK_ESCAPE, key::ESC},
+    {SDLK_RETURN, key::RETURN},       {SDLK_KP_ENTER, key::RETURN}, {SDLK_ESCAPE, key::ESC},
     {SDLK_BACKSPACE, key::BACKSPACE}, {SDLK_TAB, key::TAB},
 };
 
@@ -75,7 +75,7 @@ std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift,
 std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
 
 class SdlBackend final : public Backend {
-public:
+   public:
     SdlBackend(const Options& options, std::string_view title) : start_(SDL_GetTicks64()) {
         // The picture is scaled here; the window system's own framebuffer
         // takes partial updates without a round trip through a renderer.
@@ -157,7 +157,7 @@ public:
         SDL_Quit();
     }
 
-private:
+   private:
     [[noreturn]] static void fail(const char* why) {
         std::fprintf(stderr, "Das Fenster kann nicht geöffnet werden: %s\n", why);
         std::exit(1);
@@ -188,27 +188,27 @@ private:
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: pc::exit(pc::close_status());
-        case SDL_TEXTINPUT:
-            for (char ch : cp437::from_utf8(event.text.text)) kbd::push(static_cast<std::uint8_t>(ch));
-            input_arrived_ = true;
-            break;
-        case SDL_KEYDOWN:
-            key_down(event.key.keysym);
-            input_arrived_ = true;
-            break;
-        case SDL_MOUSEMOTION: move_pointer(event.motion.x, event.motion.y); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            move_pointer(event.button.x, event.button.y);
-            mouse::host::button(event.button.button == SDL_BUTTON_LEFT    ? 0
-                                : event.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                          : 2,
-                                event.type == SDL_MOUSEBUTTONDOWN);
-            input_arrived_ = true;
-            break;
-        case SDL_WINDOWEVENT: force_refresh_ = true; break;
-        default: break;
+            case SDL_QUIT: pc::exit(pc::close_status());
+            case SDL_TEXTINPUT:
+                for (char ch : cp437::from_utf8(event.text.text)) kbd::push(static_cast<std::uint8_t>(ch));
+                input_arrived_ = true;
+                break;
+            case SDL_KEYDOWN:
+                key_down(event.key.keysym);
+                input_arrived_ = true;
+                break;
+            case SDL_MOUSEMOTION: move_pointer(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                move_pointer(event.button.x, event.button.y);
+                mouse::host::button(event.button.button == SDL_BUTTON_LEFT    ? 0
+                                    : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                              : 2,
+                                    event.type == SDL_MOUSEBUTTONDOWN);
+                input_arrived_ = true;
+                break;
+            case SDL_WINDOWEVENT: force_refresh_ = true; break;
+            default: break;
         }
     }
 
@@ -329,8 +329,12 @@ private:
         last_refresh_ = now;
         const Display& d = display();
         const bool blinking = blinks();
-        const Looks looks{blinking && (now / kCellBlinkMs) % 2 == 0, blinking && (now / kCursorBlinkMs) % 2 == 0,
-                          d.cursor_column, d.cursor_row, d.cursor_shape, mouse::host::pointer()};
+        const Looks looks{blinking && (now / kCellBlinkMs) % 2 == 0,
+                          blinking && (now / kCursorBlinkMs) % 2 == 0,
+                          d.cursor_column,
+                          d.cursor_row,
+                          d.cursor_shape,
+                          mouse::host::pointer()};
         force = force || force_refresh_;
         if (!force && !picture_changed_ && looks == looks_) return;
         picture_changed_ = force_refresh_ = false;

@@ -32,17 +32,17 @@ void line_feed() {
 void put(unsigned char ch) {
     auto& d = pc::display();
     switch (ch) {
-    case '\r': d.cursor_column = 1; return;
-    case '\n': line_feed(); return;
-    case '\b':
-        if (d.cursor_column > 1) --d.cursor_column;
-        return;
-    case '\a':
-        sound(800);
-        delay(200);
-        nosound();
-        return;
-    default: break;
+        case '\r': d.cursor_column = 1; return;
+        case '\n': line_feed(); return;
+        case '\b':
+            if (d.cursor_column > 1) --d.cursor_column;
+            return;
+        case '\a':
+            sound(800);
+            delay(200);
+            nosound();
+            return;
+        default: break;
     }
     d.text[d.cursor_row - 1][d.cursor_column - 1] = pc::Cell{ch, g_attr};
     if (++d.cursor_column > pc::kColumns) {
@@ -81,9 +81,7 @@ void textcolor(int colour) {
     g_attr = static_cast<std::uint8_t>((g_attr & 0x70) | (colour & 0x0F) | ((colour & 0xF0) ? BLINK : 0));
 }
 
-void textbackground(int colour) {
-    g_attr = static_cast<std::uint8_t>((g_attr & 0x8F) | ((colour & 0x07) << 4));
-}
+void textbackground(int colour) { g_attr = static_cast<std::uint8_t>((g_attr & 0x8F) | ((colour & 0x07) << 4)); }
 
 std::uint8_t textattr() { return g_attr; }
 
@@ -105,9 +103,7 @@ void writeln(std::string_view cp437_text) {
 
 std::uint16_t get_cursor_shape() { return pc::display().cursor_shape; }
 
-void set_cursor_shape(std::uint16_t shape) {
-    pc::display().cursor_shape = shape;
-}
+void set_cursor_shape(std::uint16_t shape) { pc::display().cursor_shape = shape; }
 
 int get_video_mode() { return pc::display().bios_video_mode; }
 

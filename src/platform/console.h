@@ -31,16 +31,16 @@ void write_int(long long v, int width = 0);
 void write_real(real x, int width, int decimals);
 void writeln(std::string_view cp437_text = {});
 
-bool keypressed();            // a key waits (it stays in the buffer)
-unsigned char readkey();      // waits; 0 is the first half of an extended key
-key::Key read_key();          // waits; one whole key, an extended one with its scan code
+bool keypressed();        // a key waits (it stays in the buffer)
+unsigned char readkey();  // waits; 0 is the first half of an extended key
+key::Key read_key();      // waits; one whole key, an extended one with its scan code
 // Waits for one whole key and gives its key::answer.
 unsigned char read_answer(std::span<const key::Answer> named = {});
 // Echoing line input with backspace, ended by RETURN; keeps every code
 // page 437 character but the editing and line-ending codes (7, 8, 10, 13,
 // 26, 27).
 std::string readln(int max);
-void keyboard_flush();        // discard all waiting keys (buffer head := tail)
+void keyboard_flush();  // discard all waiting keys (buffer head := tail)
 
 void sound(int hz);
 void nosound();

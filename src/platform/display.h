@@ -31,12 +31,12 @@ struct Display {
     int active_page = 0;                          // page that drawing goes to
     int visual_page = 0;                          // page that is shown
     std::array<std::uint8_t, 16> palette = kDefaultPalette;
-    bool graphics = false;                        // graphics mode is on
+    bool graphics = false;  // graphics mode is on
     Cell text[kRows][kColumns] = {};
-    int cursor_column = 1;                        // text cursor, from 1
+    int cursor_column = 1;  // text cursor, from 1
     int cursor_row = 1;
     std::uint16_t cursor_shape = kModeSetCursorShape;  // BIOS start/end scan lines; bit 13 hides it
-    std::uint8_t bios_video_mode = 3;             // the BIOS data byte 0040:0049
+    std::uint8_t bios_video_mode = 3;                  // the BIOS data byte 0040:0049
 };
 
 Display& display();

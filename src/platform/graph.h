@@ -24,8 +24,22 @@ constexpr int grError = -11;  // an invalid argument, ignored
 
 // Colours.
 enum Colour {
-    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
-    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGRAY,
+    DARKGRAY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
 };
 
 // Line styles and widths.
@@ -38,7 +52,7 @@ constexpr int NORM_WIDTH = 1;
 constexpr int THICK_WIDTH = 3;
 
 // Fonts, directions, justification.
-constexpr int DEFAULT_FONT = 0;     // 8 x 8 bitmap font, code page 437
+constexpr int DEFAULT_FONT = 0;  // 8 x 8 bitmap font, code page 437
 constexpr int TRIPLEX_FONT = 1;
 constexpr int SMALL_FONT = 2;
 constexpr int SANS_SERIF_FONT = 3;  // stroked sans-serif font
@@ -80,11 +94,11 @@ int getgraphmode();
 void setgraphmode(int mode);  // back into graphics mode, cleared, defaults
 void restorecrtmode();        // back to the text mode (a mode set clears it)
 void closegraph();
-void graphdefaults();         // viewport, palette, colours, styles, position to defaults
+void graphdefaults();  // viewport, palette, colours, styles, position to defaults
 
-int getmaxx();      // 639
-int getmaxy();      // 349
-int getmaxcolor();  // 15
+int getmaxx();                              // 639
+int getmaxy();                              // 349
+int getmaxcolor();                          // 15
 void getaspectratio(int& xasp, int& yasp);  // circles are round on a 4:3 monitor
 
 void setactivepage(int page);

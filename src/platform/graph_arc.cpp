@@ -68,7 +68,9 @@ void draw_arc(int cx, int cy, int start, int end, int rx, int ry) {
     start %= 360;
     if (start < 0) start += 360;
 
-    g_state.arc = {cx, cy, cx + static_cast<int>(std::lround(rx * std::cos(radians(start)))),
+    g_state.arc = {cx,
+                   cy,
+                   cx + static_cast<int>(std::lround(rx * std::cos(radians(start)))),
                    cy - static_cast<int>(std::lround(ry * std::sin(radians(start)))),
                    cx + static_cast<int>(std::lround(rx * std::cos(radians(end)))),
                    cy - static_cast<int>(std::lround(ry * std::sin(radians(end))))};

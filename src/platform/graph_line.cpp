@@ -48,8 +48,8 @@ bool cut_to_frame(long long& x1, long long& y1, long long& x2, long long& y2) {
 
 }  // namespace
 
-void draw_line(const Canvas& c, int from_x, int from_y, int to_x, int to_y, std::uint8_t colour,
-               std::uint16_t pattern, int thickness) {
+void draw_line(const Canvas& c, int from_x, int from_y, int to_x, int to_y, std::uint8_t colour, std::uint16_t pattern,
+               int thickness) {
     long long x1 = from_x + static_cast<long long>(c.ox), y1 = from_y + static_cast<long long>(c.oy);
     long long x2 = to_x + static_cast<long long>(c.ox), y2 = to_y + static_cast<long long>(c.oy);
     if ((far_out(x1, y1) || far_out(x2, y2)) && !cut_to_frame(x1, y1, x2, y2)) return;

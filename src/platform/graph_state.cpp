@@ -1,7 +1,7 @@
 // Modes, pages, colours, the viewport, the current position and pixels.
-#include <cstring>
-
 #include "platform/graph_state.h"
+
+#include <cstring>
 
 namespace gr {
 using detail::g_state;
@@ -131,7 +131,8 @@ void getviewsettings(ViewPort& vp) { vp = g_state.view; }
 void clearviewport() {
     const ViewPort& v = g_state.view;
     auto& page = pc::display().pages[pc::display().active_page];
-    for (int y = v.top; y <= v.bottom; ++y) std::memset(&page[y][v.left], 0, static_cast<std::size_t>(v.right - v.left + 1));
+    for (int y = v.top; y <= v.bottom; ++y)
+        std::memset(&page[y][v.left], 0, static_cast<std::size_t>(v.right - v.left + 1));
     g_state.x = g_state.y = 0;
     pc::mark_drawn();
 }

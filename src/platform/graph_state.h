@@ -31,8 +31,8 @@ inline State g_state;
 // viewport origin, pixels outside the clip rectangle dropped.
 struct Canvas {
     std::uint8_t (*rows)[pc::kWidth];
-    int ox, oy;                     // viewport origin on the page
-    int left, top, right, bottom;   // clip rectangle on the page, inclusive
+    int ox, oy;                    // viewport origin on the page
+    int left, top, right, bottom;  // clip rectangle on the page, inclusive
 
     bool inside(int px, int py) const { return px >= left && px <= right && py >= top && py <= bottom; }
     void plot(int x, int y, std::uint8_t colour) const {

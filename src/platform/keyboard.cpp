@@ -4,8 +4,8 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/keys.h"
+#include "runtime/cp437.h"
 
 namespace kbd {
 namespace {
@@ -82,13 +82,13 @@ namespace {
 // (LF, CR, Ctrl-Z).
 bool line_character(unsigned char ch) {
     switch (ch) {
-    case '\a':
-    case key::BACKSPACE:
-    case '\n':
-    case key::RETURN:
-    case key::CTRL_Z:
-    case key::ESC: return false;
-    default: return true;
+        case '\a':
+        case key::BACKSPACE:
+        case '\n':
+        case key::RETURN:
+        case key::CTRL_Z:
+        case key::ESC: return false;
+        default: return true;
     }
 }
 
@@ -128,16 +128,35 @@ unsigned char answer(const Key& k, std::span<const Answer> named) {
 
 std::span<const Named> named_keys() {
     static constexpr Named kNamed[] = {
-        {"RETURN", RETURN, false}, {"ESC", ESC, false},   {"BACKSPACE", BACKSPACE, false},
-        {"TAB", TAB, false},       {"SPACE", SPACE, false}, {"SHIFT-TAB", SHIFT_TAB, true},
-        {"F1", F1, true},          {"F2", F2, true},      {"F3", F3, true},
-        {"F4", F4, true},          {"F5", F5, true},      {"F6", F6, true},
-        {"F7", F7, true},          {"F8", F8, true},      {"F9", F9, true},
-        {"F10", F10, true},        {"SHIFT-F1", SHIFT_F1, true}, {"HOME", HOME, true},
-        {"UP", UP, true},          {"PGUP", PGUP, true},  {"LEFT", LEFT, true},
-        {"RIGHT", RIGHT, true},    {"END", END, true},    {"DOWN", DOWN, true},
-        {"PGDN", PGDN, true},      {"INS", INS, true},    {"DEL", DEL, true},
-        {"CTRL-LEFT", CTRL_LEFT, true}, {"CTRL-RIGHT", CTRL_RIGHT, true},
+        {"RETURN", RETURN, false},
+        {"ESC", ESC, false},
+        {"BACKSPACE", BACKSPACE, false},
+        {"TAB", TAB, false},
+        {"SPACE", SPACE, false},
+        {"SHIFT-TAB", SHIFT_TAB, true},
+        {"F1", F1, true},
+        {"F2", F2, true},
+        {"F3", F3, true},
+        {"F4", F4, true},
+        {"F5", F5, true},
+        {"F6", F6, true},
+        {"F7", F7, true},
+        {"F8", F8, true},
+        {"F9", F9, true},
+        {"F10", F10, true},
+        {"SHIFT-F1", SHIFT_F1, true},
+        {"HOME", HOME, true},
+        {"UP", UP, true},
+        {"PGUP", PGUP, true},
+        {"LEFT", LEFT, true},
+        {"RIGHT", RIGHT, true},
+        {"END", END, true},
+        {"DOWN", DOWN, true},
+        {"PGDN", PGDN, true},
+        {"INS", INS, true},
+        {"DEL", DEL, true},
+        {"CTRL-LEFT", CTRL_LEFT, true},
+        {"CTRL-RIGHT", CTRL_RIGHT, true},
     };
     return kNamed;
 }

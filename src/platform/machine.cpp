@@ -19,8 +19,8 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
-#include "runtime/rng.h"
 #include "platform/script.h"
+#include "runtime/rng.h"
 
 namespace pc {
 namespace {
@@ -28,13 +28,13 @@ namespace {
 // Before start (in unit tests of the views): nothing to show, time moves
 // only through delays.
 class NullBackend final : public Backend {
-public:
+   public:
     void pump(Asking) override {}
     void delay(int ms) override { now_ += ms; }
     long long now_ms() override { return now_; }
     void tone(int) override {}
 
-private:
+   private:
     long long now_ = 0;
 };
 

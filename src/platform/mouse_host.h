@@ -20,9 +20,9 @@ void button(int button, bool down);
 
 struct Pointer {
     bool visible;
-    int x, y;                       // driver coordinates
-    int hot_x, hot_y;               // graphics cursor hot spot
-    const std::uint16_t* masks;     // 16 AND words, then 16 XOR words
+    int x, y;                    // driver coordinates
+    int hot_x, hot_y;            // graphics cursor hot spot
+    const std::uint16_t* masks;  // 16 AND words, then 16 XOR words
 };
 Pointer pointer();
 

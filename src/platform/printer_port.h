@@ -30,7 +30,7 @@ bool ready();
 // keeps being served (repaints, closing it ends the program). send()
 // returns early when a key waits, so that the print loop can look at it.
 class Job {
-public:
+   public:
     explicit Job(const std::string& destination);
     Job();
     Job(const Job&) = delete;
@@ -50,7 +50,7 @@ public:
     // on its own.
     bool finish();
 
-private:
+   private:
     void start_command(const std::string& command);
     void write_pending();
     void wait_a_moment();

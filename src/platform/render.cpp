@@ -42,7 +42,8 @@ void render_text(const Display& d, const RenderOptions& options, Frame& frame) {
             bool hidden = (attr & 0x80) && !options.blink_on;
             const std::uint8_t* glyph = fonts::kBitmap8x14[cell.ch];
             for (int line = 0; line < kCellHeight; ++line) {
-                std::uint32_t* out = &frame.rgb[static_cast<std::size_t>((row * kCellHeight + line) * kWidth + column * 8)];
+                std::uint32_t* out =
+                    &frame.rgb[static_cast<std::size_t>((row * kCellHeight + line) * kWidth + column * 8)];
                 std::uint8_t bits = hidden ? 0 : glyph[line];
                 for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
             }

@@ -13,9 +13,9 @@ struct Frame {
 };
 
 struct RenderOptions {
-    bool blink_on = true;   // phase of blinking cells: on shows the character
-    bool cursor_on = false; // draw the text cursor
-    bool pointer = false;   // draw the mouse pointer when the driver shows it
+    bool blink_on = true;    // phase of blinking cells: on shows the character
+    bool cursor_on = false;  // draw the text cursor
+    bool pointer = false;    // draw the mouse pointer when the driver shows it
 };
 
 void render(const RenderOptions& options, Frame& frame);

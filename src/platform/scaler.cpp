@@ -41,7 +41,9 @@ void SharpScaler::resize(int width, int height) {
 }
 
 Box SharpScaler::output_box(const Box& s) const {
-    auto low = [](int v, int src, int out) { return std::max(0, static_cast<int>(static_cast<long long>(v) * out / src) - 1); };
+    auto low = [](int v, int src, int out) {
+        return std::max(0, static_cast<int>(static_cast<long long>(v) * out / src) - 1);
+    };
     auto high = [](int v, int src, int out) {
         return std::min(out, static_cast<int>((static_cast<long long>(v) * out + src - 1) / src) + 1);
     };

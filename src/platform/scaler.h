@@ -13,7 +13,7 @@ struct Box {
 };
 
 class SharpScaler {
-public:
+   public:
     SharpScaler(int source_width, int source_height) : sw_(source_width), sh_(source_height) {}
 
     void resize(int width, int height);  // of the output
@@ -25,7 +25,7 @@ public:
     // Writes the output pixels of out_box (0xRRGGBB, pitch in pixels).
     void scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& out_box) const;
 
-private:
+   private:
     struct Tap {
         int a;       // first source pixel
         int weight;  // 0..256: share of the next one

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "runtime/cp437.h"
-#include "platform/keyboard.h"
 #include "platform/backend.h"
+#include "platform/keyboard.h"
 #include "platform/mouse_host.h"
+#include "runtime/cp437.h"
 
 namespace pc {
 namespace {
@@ -108,16 +108,16 @@ void ScriptPlayer::run(const Command& command, long long now_ms) {
     ++next_;
     if (finished()) used_up_ms_ = std::max(used_up_ms_, now_ms);
     switch (command.kind) {
-    case Command::Keys:
-        for (char ch : command.text) kbd::push(static_cast<std::uint8_t>(ch));
-        break;
-    case Command::Click:
-        mouse::host::move_to(command.x, command.y);
-        mouse::host::button(0, true);
-        mouse::host::button(0, false);
-        break;
-    case Command::Snap: snap_(command.text); break;
-    case Command::Fault: raise_fault(command.text); break;
+        case Command::Keys:
+            for (char ch : command.text) kbd::push(static_cast<std::uint8_t>(ch));
+            break;
+        case Command::Click:
+            mouse::host::move_to(command.x, command.y);
+            mouse::host::button(0, true);
+            mouse::host::button(0, false);
+            break;
+        case Command::Snap: snap_(command.text); break;
+        case Command::Fault: raise_fault(command.text); break;
     }
 }
 

@@ -36,7 +36,7 @@ bool parse_script(const std::string& text, Script& script, std::string& error);
 // program next reads or tests the keyboard or mouse: they are typed by a
 // user who has seen that screen, after the emptying.
 class ScriptPlayer {
-public:
+   public:
     using Snap = std::function<void(const std::string& name)>;
 
     // Once the script is used up, a program that keeps working without
@@ -62,7 +62,7 @@ public:
     // Ends the session: the last snapshot "end", then status 3.
     [[noreturn]] void end();
 
-private:
+   private:
     void run(const Command& command, long long now_ms);
     // Runs the due commands; stops at a due snap unless write_snaps (and
     // always at one behind keys or clicks run here), and after a written
@@ -72,8 +72,8 @@ private:
     Script script_;
     Snap snap_;
     std::size_t next_ = 0;
-    bool held_ = false;       // commands behind a snap wait for the next input request
-    long long used_up_ms_;    // when the last command ran, or the script's end
+    bool held_ = false;     // commands behind a snap wait for the next input request
+    long long used_up_ms_;  // when the last command ran, or the script's end
 };
 
 }  // namespace pc

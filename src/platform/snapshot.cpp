@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "runtime/cp437.h"
 #include "platform/display.h"
 #include "platform/png.h"
+#include "runtime/cp437.h"
 
 namespace pc {
 

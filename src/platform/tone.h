@@ -8,25 +8,25 @@
 namespace pc {
 
 class ToneLog {
-public:
+   public:
     void open(const std::string& dir) { out_.open(dir + "/tones.log"); }
     // One line per change of the frequency (0 = silence).
     void change(long long ms, int hz);
 
-private:
+   private:
     std::ofstream out_;
     int hz_ = 0;
 };
 
 class SquareWave {
-public:
+   public:
     SquareWave();
     ~SquareWave();
     // Opens the audio device on the first tone; where there is none, or it
     // fails, the speaker stays silent.
     void set(int hz);
 
-private:
+   private:
     struct Device;
     std::unique_ptr<Device> device_;
 };

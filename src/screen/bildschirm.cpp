@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/graph.h"
+#include "runtime/cp437.h"
 #include "state/zustand.h"
 
 RahmenSatz RAHMEN_FARBE;
@@ -109,8 +109,8 @@ void BILDSCHIRM_RAHMEN() {
     const bool farbe = ZUSTAND.MONITOR_ART == "Color";
     con::textcolor(farbe ? 9 : 15);
     const RahmenSatz& s = RAHMEN_SATZ();
-    RAHMEN_SCHREIBEN({{s.oben, 1}, {s.leer, 3}, {s.teiler_auf, 1}, {s.geteilt, 15}, {s.teiler_zu, 1}, {s.leer, 2},
-                      {s.unten, 1}});
+    RAHMEN_SCHREIBEN(
+        {{s.oben, 1}, {s.leer, 3}, {s.teiler_auf, 1}, {s.geteilt, 15}, {s.teiler_zu, 1}, {s.leer, 2}, {s.unten, 1}});
 
     con::textcolor(11);
     for (int z = 2; z <= 4; ++z) TEXT_AN(3, z, std::string(76, static_cast<char>(kSchattierung)));

@@ -34,7 +34,7 @@ struct RahmenSatz {
     std::string liste_geteilt;
     std::string liste_auf;
     std::string liste_zu;
-    std::string unten;       // bottom rule
+    std::string unten;  // bottom rule
 };
 
 // Full blocks and half blocks for colour screens, double lines for

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/machine.h"
+#include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
 
@@ -110,7 +110,7 @@ void signale_setzen() {
     stapel.ss_sp = signal_stapel;
     stapel.ss_size = sizeof signal_stapel;
     sigaltstack(&stapel, nullptr);
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_sigaction = signal_handler;
     sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
     sigemptyset(&sa.sa_mask);
@@ -121,7 +121,9 @@ void signale_setzen() {
 
 namespace fehler {
 
-Stelle stelle(std::uintptr_t r) { return {static_cast<unsigned long>(r >> 16), static_cast<unsigned long>(r & 0xFFFF)}; }
+Stelle stelle(std::uintptr_t r) {
+    return {static_cast<unsigned long>(r >> 16), static_cast<unsigned long>(r & 0xFFFF)};
+}
 
 }  // namespace fehler
 

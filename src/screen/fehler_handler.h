@@ -35,10 +35,10 @@ namespace fehler {
 
 // Error numbers of the run-time error screen besides the signal numbers
 // (SIGILL 4, SIGABRT 6, SIGBUS 7, SIGFPE 8, SIGSEGV 11).
-constexpr int kEinAusgabe = 100;    // unhandled input/output failure
-constexpr int kLogik = 101;         // unhandled std::logic_error
-constexpr int kLaufzeit = 102;      // unhandled std::runtime_error
-constexpr int kAndere = 103;        // any other unhandled exception
+constexpr int kEinAusgabe = 100;  // unhandled input/output failure
+constexpr int kLogik = 101;       // unhandled std::logic_error
+constexpr int kLaufzeit = 102;    // unhandled std::runtime_error
+constexpr int kAndere = 103;      // any other unhandled exception
 
 // The two numbers shown for a relative code address.
 struct Stelle {

@@ -66,7 +66,9 @@ void zahl_eingeben(bool mit_punkt, Konvertieren konvertieren) {
 
 unsigned char TASTE_LESEN() { return con::read_answer(); }
 
-std::string UNISTR(int n, char c) { return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n > 90 ? 90 : n), c); }
+std::string UNISTR(int n, char c) {
+    return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n > 90 ? 90 : n), c);
+}
 
 void FEHLER_KLICK() {
     con::sound(440);

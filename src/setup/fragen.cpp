@@ -51,8 +51,8 @@ void koordinaten(const zv4ini::OrtsVorgabe& v) {
     constexpr std::string_view kReal = "  [       ]   ";
     zahl_frage("             Orts-Koordinaten      Laenge (E = negativ)   :   "_cp, v.laenge, kReal, reale_zahl, -180,
                180, zv4ini::laengen_zeile);
-    zahl_frage("                                   Breite (S = negativ)   :   "_cp, v.breite, kReal, reale_zahl, -90, 90,
-               zv4ini::breiten_zeile);
+    zahl_frage("                                   Breite (S = negativ)   :   "_cp, v.breite, kReal, reale_zahl, -90,
+               90, zv4ini::breiten_zeile);
     zahl_frage("                                   Zeit-Differenz zu UTC  :   "_cp, v.zone, "  [  ]   ", ganze_zahl,
                v.kleinste_zone, 12, [](real zone) { return zv4ini::zonen_zeile(static_cast<int>(zone)); });
 }

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "files/datei_suche.h"
 #include "config/zv4_ini.h"
+#include "files/datei_suche.h"
 #include "platform/machine.h"
 
 namespace setup_prog {

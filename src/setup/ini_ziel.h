@@ -11,7 +11,7 @@
 namespace setup_prog {
 
 class IniZiel {
-public:
+   public:
     // Removes what a killed run left as kTemporaer and creates the
     // temporary file; false when either fails.
     bool anlegen();
@@ -27,7 +27,7 @@ public:
     // SIGHUP) or ends in any other way through the exit chain.
     void aufraeumen_bei_abbruch();
 
-private:
+   private:
     std::FILE* datei_ = nullptr;
     bool fehler_ = false;
     bool benannt_ = false;  // kTemporaer from the start: no unnamed files here

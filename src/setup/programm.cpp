@@ -3,8 +3,8 @@
 #include "config/zv4_ini.h"
 #include "config/zv4_vorgaben.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/machine.h"
+#include "runtime/cp437.h"
 #include "setup/ini_ziel.h"
 #include "setup/setup.h"
 

@@ -16,7 +16,7 @@ extern std::string EINGABE_KASTEN;
 extern std::string EINGABE_ZAHL;  // at most 11 characters
 extern real REAL_ZAHL;
 extern std::int16_t INTEGER_ZAHL;
-extern int ERROR;                 // 0 after a successful conversion
+extern int ERROR;  // 0 after a successful conversion
 
 // The next key, upper-cased (a to z); an extended key (0 and its scan
 // code) gives 0, so that its scan code is not taken for a letter or digit.

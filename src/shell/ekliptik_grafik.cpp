@@ -1,13 +1,13 @@
 #include "shell/ekliptik_grafik.h"
 
-#include "views/ecliptic/ekliptik_ansicht.h"
-#include "screen/fehler_klick.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "shell/hauptmenue.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_ansicht.h"
 #include "views/sky_common/bahnen_frage.h"
 #include "views/sky_common/himmel_auswahl.h"
 

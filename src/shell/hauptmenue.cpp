@@ -6,15 +6,15 @@
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "input/eingabe.h"
-#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "input/zeitpunkt_zeile.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/machine.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/koerper_namen.h"
 #include "state/zustand.h"
 
@@ -80,8 +80,8 @@ void ANSICHT_STARTEN(unsigned char taste, const std::vector<MenueAnsicht>& tabel
     z.KALENDER_JAHR_GESICHERT = z.KALENDER_JAHR;
     z.JAHR_GESICHERT = z.JAHR;
     if (z.MAUS_DA) MAUS_VERSTECKEN();
-    const auto eintrag = std::find_if(tabelle.begin(), tabelle.end(),
-                                      [taste](const MenueAnsicht& a) { return a.taste == taste; });
+    const auto eintrag =
+        std::find_if(tabelle.begin(), tabelle.end(), [taste](const MenueAnsicht& a) { return a.taste == taste; });
     if (eintrag != tabelle.end()) {
         z.OBJEKT_NR = eintrag->objekt_nr;
         eintrag->ansicht();

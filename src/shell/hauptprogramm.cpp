@@ -1,13 +1,14 @@
 #include "shell/hauptprogramm.h"
 
+#include "catalog/sterne.h"
 #include "input/eingabe_zeitpunkt.h"
 #include "input/maus.h"
 #include "input/zeitpunkt_zeile.h"
 #include "output/klick_leser.h"
 #include "output/startbilder.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/graph.h"
+#include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "screen/fehler_handler.h"
 #include "shell/grafik_start.h"
@@ -15,7 +16,6 @@
 #include "shell/konfiguration.h"
 #include "shell/sterndatei.h"
 #include "state/zustand.h"
-#include "catalog/sterne.h"
 
 std::vector<std::string> PROGRAMM_ARGUMENTE;
 

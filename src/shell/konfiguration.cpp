@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "config/zv4_ini.h"
 #include "files/datei_suche.h"
 #include "files/zeilen.h"
-#include "config/zv4_ini.h"
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "screen/bildschirm.h"

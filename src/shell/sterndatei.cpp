@@ -4,8 +4,8 @@
 #include "files/datei_suche.h"
 #include "files/zeilen.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/machine.h"
+#include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "screen/fehler_handler.h"
 

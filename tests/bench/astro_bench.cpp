@@ -2,10 +2,10 @@
 // every time step of the sky charts, and of the Moon sheet's phase list.
 #include <benchmark/benchmark.h>
 
+#include "../astro_moment.h"
 #include "astro/aufgang.h"
 #include "astro/mondphasen.h"
 #include "astro/planeten.h"
-#include "../astro_moment.h"
 #include "astro/zeit.h"
 #include "state/zustand.h"
 

@@ -7,13 +7,13 @@
 
 #include "astro/planeten.h"
 #include "astro_moment.h"
-#include "views/ecliptic/ekliptik_animation.h"
-#include "views/ecliptic/ekliptik_karte.h"
+#include "catalog/sterne.h"
 #include "katalog_datei.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
-#include "catalog/sterne.h"
+#include "views/ecliptic/ekliptik_animation.h"
+#include "views/ecliptic/ekliptik_karte.h"
 
 namespace {
 

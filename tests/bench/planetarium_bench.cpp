@@ -2,16 +2,16 @@
 // the precession path) and of whole pictures in both projections, headless.
 #include <benchmark/benchmark.h>
 
-#include "astro_moment.h"
-#include "katalog_datei.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
+#include "astro_moment.h"
+#include "catalog/sterne.h"
+#include "katalog_datei.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
 #include "views/planetarium/planetarium_bild.h"
 #include "views/planetarium/planetarium_projektion.h"
-#include "catalog/sterne.h"
 
 namespace {
 

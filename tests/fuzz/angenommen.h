@@ -8,11 +8,11 @@
 namespace fuzz {
 
 class Angenommen {
-public:
+   public:
     ~Angenommen() { std::fprintf(stderr, "accepted inputs: %zu\n", anzahl_); }
     void zaehlen() { ++anzahl_; }
 
-private:
+   private:
     std::size_t anzahl_ = 0;
 };
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "angenommen.h"
-#include "files/zeilen.h"
 #include "config/zv4_ini.h"
+#include "files/zeilen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

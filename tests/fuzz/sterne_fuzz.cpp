@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "angenommen.h"
-#include "files/zeilen.h"
 #include "catalog/sterne.h"
+#include "files/zeilen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -38,8 +38,7 @@ template <class Write, class Compare>
     if (!fs::exists(golden)) {
         fs::create_directories(golden.parent_path(), ec);
         if (!write(golden)) return ::testing::AssertionFailure() << "cannot write " << golden;
-        return ::testing::AssertionFailure() << "new golden file " << golden
-                                             << " written: look at it, then commit it";
+        return ::testing::AssertionFailure() << "new golden file " << golden << " written: look at it, then commit it";
     }
     const std::string problem = differences(golden);
     if (problem.empty()) {
@@ -47,8 +46,7 @@ template <class Write, class Compare>
         return ::testing::AssertionSuccess();
     }
     if (!write(actual)) return ::testing::AssertionFailure() << problem << "\n(cannot write " << actual << ")";
-    return ::testing::AssertionFailure() << golden << " differs; this run's screen is in " << actual << "\n"
-                                         << problem;
+    return ::testing::AssertionFailure() << golden << " differs; this run's screen is in " << actual << "\n" << problem;
 }
 
 }  // namespace
@@ -94,8 +92,8 @@ std::filesystem::path actual_path(const fs::path& golden) {
                 if ((snap.rgb[i] & 0xFFFFFF) == (expected[i] & 0xFFFFFF)) continue;
                 if (differing++ == 0)
                     first = "first at x " + std::to_string(i % static_cast<std::size_t>(w)) + ", y " +
-                            std::to_string(i / static_cast<std::size_t>(w)) + ": golden " +
-                            hex_colour(expected[i]) + ", actual " + hex_colour(snap.rgb[i]);
+                            std::to_string(i / static_cast<std::size_t>(w)) + ": golden " + hex_colour(expected[i]) +
+                            ", actual " + hex_colour(snap.rgb[i]);
             }
             return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ, " + first;
         });

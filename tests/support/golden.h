@@ -5,10 +5,10 @@
 // differing pixels and the first of them. A missing golden file is written
 // and the test fails until someone has looked at it (tests/golden/README.md).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "support/session.h"
 

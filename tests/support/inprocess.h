@@ -2,14 +2,13 @@
 // test of the platform layer can use pc::start and pc::exit (which ends the
 // process) as a real program does.
 #pragma once
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/machine.h"
 #include "session.h"
@@ -18,9 +17,9 @@ namespace zvtest {
 
 struct ChildResult {
     int exit_code = -1;
-    std::string root;                      // the child's temporary directory
-    std::string dir;                       // the snapshot directory in it
-    std::string stderr_text;               // what the program wrote to stderr
+    std::string root;         // the child's temporary directory
+    std::string dir;          // the snapshot directory in it
+    std::string stderr_text;  // what the program wrote to stderr
     std::shared_ptr<void> cleanup;
     std::string file(const std::string& name) const { return read_file(dir + "/" + name); }
     Snapshot snap(const std::string& name) const {

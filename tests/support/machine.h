@@ -20,7 +20,7 @@ inline void start_graphics() {
 }
 
 class MachineTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { pc::reset_machine(); }
 };
 

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
-
 
 namespace zvtest {
 namespace {
@@ -90,8 +88,7 @@ std::vector<std::string> site_from_list(int entry) {
     return script;
 }
 
-std::vector<std::string> own_site(const std::string& latitude, const std::string& longitude,
-                                  const std::string& zone) {
+std::vector<std::string> own_site(const std::string& latitude, const std::string& longitude, const std::string& zone) {
     std::vector<std::string> script = {"key n"};
     for (const std::string* value : {&latitude, &longitude, &zone}) answer(script, *value);
     return script;
@@ -142,7 +139,11 @@ Result run(const Session& session) {
     write_file(root + "/script.txt", script);
 
     std::vector<std::string> argv = {session.program == "setup" ? SETUP_BINARY : ZV_BINARY,
-                                     "--headless", "--script", root + "/script.txt", "--snapshot-dir", snaps};
+                                     "--headless",
+                                     "--script",
+                                     root + "/script.txt",
+                                     "--snapshot-dir",
+                                     snaps};
     if (!session.clock.empty()) argv.insert(argv.end(), {"--clock", session.clock});
     for (const auto& arg : session.args) add_argument(argv, arg);
 

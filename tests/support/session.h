@@ -16,7 +16,7 @@ struct Snapshot {
     std::vector<std::uint32_t> rgb;               // PNG pixels as 0xRRGGBB, row by row
     std::string png;                              // the PNG file as the program wrote it
 
-    std::string text() const;                     // the rows joined with '\n'
+    std::string text() const;  // the rows joined with '\n'
     std::uint32_t pixel(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
     // The text of row r (1..25), columns c (1..80) for n characters.
     std::string at(int column, int row, int n) const;
@@ -24,24 +24,24 @@ struct Snapshot {
 };
 
 struct Session {
-    std::string program = "zv";                   // "zv" or "setup"
-    std::vector<std::string> script;              // the lines of the script
-    std::vector<std::string> args;                // extra arguments ("--no-mouse", "--clock ...")
-    std::string clock = "2000-01-01T12:00";       // --clock
-    std::map<std::string, std::string> files;     // files put into the working directory first
-    bool star_catalogue = true;                   // copy data/STERNE.DAT in
-    bool default_config = true;                   // a ZV4.INI as `setup --vorgaben` writes it
+    std::string program = "zv";                // "zv" or "setup"
+    std::vector<std::string> script;           // the lines of the script
+    std::vector<std::string> args;             // extra arguments ("--no-mouse", "--clock ...")
+    std::string clock = "2000-01-01T12:00";    // --clock
+    std::map<std::string, std::string> files;  // files put into the working directory first
+    bool star_catalogue = true;                // copy data/STERNE.DAT in
+    bool default_config = true;                // a ZV4.INI as `setup --vorgaben` writes it
 };
 
 struct Result {
     int exit_code = -1;
-    std::string dir;                              // the working directory, kept for inspection
-    std::map<std::string, Snapshot> snaps;        // by name, "end" included when written
-    std::string tones;                            // tones.log
+    std::string dir;                        // the working directory, kept for inspection
+    std::map<std::string, Snapshot> snaps;  // by name, "end" included when written
+    std::string tones;                      // tones.log
     std::string stderr_text;
     const Snapshot& snap(const std::string& name) const;  // fails the test when missing
     std::string file(const std::string& name) const;      // a file of the working directory
-    std::shared_ptr<void> cleanup;                // removes the directory unless the test failed
+    std::shared_ptr<void> cleanup;                        // removes the directory unless the test failed
 };
 
 Result run(const Session& session);

@@ -2,6 +2,7 @@
 // pictures) and minding child processes. Header-only, so that the tests of
 // the platform layer can use it without linking the programs.
 #pragma once
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <zlib.h>
@@ -14,8 +15,6 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "runtime/cp437.h"
 
@@ -146,7 +145,8 @@ inline bool decode_png(const std::string& file, int& width, int& height, std::ve
     std::vector<unsigned char> previous(stride, 0), line(stride);
     rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const unsigned char*>(raw.data()) + static_cast<std::size_t>(y) * (stride + 1);
+        const auto* row =
+            reinterpret_cast<const unsigned char*>(raw.data()) + static_cast<std::size_t>(y) * (stride + 1);
         int filter = row[0];
         for (std::size_t i = 0; i < stride; ++i) {
             int a = i >= bpp ? line[i - bpp] : 0, b = previous[i], c = i >= bpp ? previous[i - bpp] : 0;

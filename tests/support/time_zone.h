@@ -11,7 +11,7 @@
 namespace zvtest {
 
 class ScopedTimeZone {
-public:
+   public:
     ScopedTimeZone() {
         if (const char* tz = std::getenv("TZ")) saved_ = tz;
     }
@@ -31,7 +31,7 @@ public:
         tzset();
     }
 
-private:
+   private:
     std::optional<std::string> saved_;
 };
 

@@ -9,7 +9,7 @@
 namespace zvtest {
 
 class ViewTest : public MachineTest {
-protected:
+   protected:
     void SetUp() override {
         MachineTest::SetUp();
         ZUSTAND = Zustand{};

@@ -6,7 +6,6 @@
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "astro/zeitpunkt.h"
-#include "views/ecliptic/ekliptik_karte.h"
 #include "output/druck.h"
 #include "output/grafik_eingabe.h"
 #include "output/startbilder.h"
@@ -15,6 +14,7 @@
 #include "platform/keys.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_karte.h"
 
 namespace {
 

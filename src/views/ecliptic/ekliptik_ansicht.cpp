@@ -1,13 +1,13 @@
 #include "views/ecliptic/ekliptik_ansicht.h"
 
-#include "views/ecliptic/ekliptik_animation.h"
-#include "views/ecliptic/ekliptik_karte.h"
 #include "input/maus.h"
 #include "output/datums_zeile.h"
 #include "output/grafik_eingabe.h"
 #include "platform/graph.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_animation.h"
+#include "views/ecliptic/ekliptik_karte.h"
 #include "views/sky_common/himmel_hilfe.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "views/ecliptic/ekliptik_karte.h"
 #include "platform/graph.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_karte.h"
 
 std::array<HorizontPunkt, kHorizontPunkte> HORIZONT_PUNKTE{};
 

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "views/ecliptic/ekliptik_sterne.h"
 #include "output/grafik_eingabe.h"
 #include "output/klick_leser.h"
 #include "output/relief_feld.h"
@@ -11,12 +10,12 @@
 #include "platform/graph.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_sterne.h"
 
 int X_VERSATZ = 720;
 int KARTEN_UNTEN = 321;
 int Y_MITTE = 160;
 bool ZUM_MENUE = false;
-
 
 namespace {
 
@@ -49,11 +48,11 @@ void deklinations_gitter(const EkliptikProjektion& p, int max_x) {
     gr::setlinestyle(gr::SOLID_LINE, 0, gr::NORM_WIDTH);
     gr::line(30, p.y_mitte, max_x, p.y_mitte);
 
-    static constexpr Beschriftung kGross[] = {{" 10", 126}, {" 20", 92},   {" 30", 58},   {" 40", 24},
+    static constexpr Beschriftung kGross[] = {{" 10", 126}, {" 20", 92},  {" 30", 58}, {" 40", 24},
                                               {"-10", 194}, {"-20", 228}, {"-30", 262}};
-    static constexpr Beschriftung kGanz[] = {{" 10", 140},  {" 20", 120},  {" 30", 100},  {" 40", 80},
-                                             {" 50", 60},   {" 60", 40},   {"-10", 180},  {"-20", 200},
-                                             {"-30", 220},  {"-40", 240},  {"-50", 260}};
+    static constexpr Beschriftung kGanz[] = {{" 10", 140}, {" 20", 120}, {" 30", 100}, {" 40", 80},
+                                             {" 50", 60},  {" 60", 40},  {"-10", 180}, {"-20", 200},
+                                             {"-30", 220}, {"-40", 240}, {"-50", 260}};
     gr::setcolor(7);
     text(12, p.y_mitte, "  0");
     for (const Beschriftung& b : gross ? std::span<const Beschriftung>(kGross) : std::span<const Beschriftung>(kGanz))

@@ -1,9 +1,9 @@
 // The marks of the Sun, the Moon and the planets on the ecliptic chart.
-#include "views/ecliptic/ekliptik_karte.h"
-#include "views/ecliptic/ekliptik_sterne.h"
 #include "output/startbilder.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_karte.h"
+#include "views/ecliptic/ekliptik_sterne.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr real kGradZuRad = 0.0174532926L;    // degrees to radians, as the horizon uses it
-constexpr real kStundeZuRad = 0.261799389L;   // hours to radians
+constexpr real kGradZuRad = 0.0174532926L;   // degrees to radians, as the horizon uses it
+constexpr real kStundeZuRad = 0.261799389L;  // hours to radians
 constexpr real kPi = 3.14159265358979323846264338327950288L;
-constexpr real kHorizontHoehe = 0.0001L;      // radians above the mathematical horizon
+constexpr real kHorizontHoehe = 0.0001L;  // radians above the mathematical horizon
 
 }  // namespace
 
@@ -22,9 +22,7 @@ EkliptikBereich ekliptik_bereich(unsigned char taste, real x_faktor) {
     }
 }
 
-int EkliptikProjektion::x(real alpha_h) const {
-    return round_even(k * (x_versatz - 24 * massstab * (alpha_h + 2)));
-}
+int EkliptikProjektion::x(real alpha_h) const { return round_even(k * (x_versatz - 24 * massstab * (alpha_h + 2))); }
 
 int EkliptikProjektion::y(real delta_grad) const { return round_even(y_mitte - 2 * pixel * delta_grad); }
 

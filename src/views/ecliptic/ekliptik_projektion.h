@@ -24,12 +24,12 @@ EkliptikBereich ekliptik_bereich(unsigned char taste, real x_faktor);
 
 // The projection of one region on a screen of max_x x max_y pixels.
 struct EkliptikProjektion {
-    real k = 1;          // X_FAKTOR = maxX / 720
-    int x_versatz = 0;   // X_VERSATZ X0 = nearest(720 R)
-    int massstab = 1;    // Z
-    real pixel = 1;      // S
+    real k = 1;            // X_FAKTOR = maxX / 720
+    int x_versatz = 0;     // X_VERSATZ X0 = nearest(720 R)
+    int massstab = 1;      // Z
+    real pixel = 1;        // S
     int karten_unten = 0;  // KARTEN_UNTEN = maxY - 28
-    int y_mitte = 0;     // Y_MITTE Y0 = nearest(KARTEN_UNTEN / 2)
+    int y_mitte = 0;       // Y_MITTE Y0 = nearest(KARTEN_UNTEN / 2)
 
     // Right ascension alpha (hours) to the screen column:
     // nearest(k (X0 - 24 Z (alpha + 2))).

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "astro/koordinaten.h"
+#include "catalog/sterne.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
 #include "views/sky_common/himmel_symbol.h"
-#include "catalog/sterne.h"
 
 namespace {
 
-constexpr int kSterneBereich0 = 434;   // stars of the whole band, counted as STERN_ANZAHL
+constexpr int kSterneBereich0 = 434;  // stars of the whole band, counted as STERN_ANZAHL
 constexpr std::uint16_t kFigurenMuster = 0x1111;
 
 struct Bildpunkt {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "views/ecliptic/ekliptik_karte.h"
-#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "output/datums_zeile.h"
 #include "output/grafik_eingabe.h"
@@ -12,8 +10,10 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/koerper_namen.h"
 #include "state/zustand.h"
+#include "views/ecliptic/ekliptik_karte.h"
 
 constexpr TextFeld kZeigeFelder[] = {{23, 23, 21, 25, 'J'}, {23, 23, 27, 30, 'N'}};
 const TextKontext ZEIGE_KLICKS{"Zeige", kZeigeFelder};

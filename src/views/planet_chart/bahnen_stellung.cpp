@@ -14,10 +14,10 @@
 #include "runtime/real.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
-#include "views/sky_common/bahnen_frage.h"
 #include "views/planet_chart/bahnen_klicks.h"
 #include "views/planet_chart/bahnen_teile.h"
 #include "views/planet_chart/bahnen_zeichnen.h"
+#include "views/sky_common/bahnen_frage.h"
 
 namespace {
 

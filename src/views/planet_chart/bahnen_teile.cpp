@@ -63,17 +63,24 @@ void marken(int cx) {
     const int max_x = gr::getmaxx();
     gr::settextstyle(gr::DEFAULT_FONT, gr::HORIZ_DIR, 1);
     const Marke waagrecht[] = {
-        {"18", max_x - 14, 160}, {"RA 6 h ", 220, 160}, {"0", cx, 13}, {"12", cx, 320},
-        {"ARI", round_even(f * 275), 13}, {"PSC", round_even(f * 420), 13},
-        {"AQR", round_even(f * 580), 13}, {"CAP", round_even(f * 680), 13},
-        {"CNC", round_even(f * 231), 320}, {"LEO", round_even(f * 350), 320},
-        {"VIR", round_even(f * 550), 320}, {"LIB", round_even(f * 660), 320},
+        {"18", max_x - 14, 160},
+        {"RA 6 h ", 220, 160},
+        {"0", cx, 13},
+        {"12", cx, 320},
+        {"ARI", round_even(f * 275), 13},
+        {"PSC", round_even(f * 420), 13},
+        {"AQR", round_even(f * 580), 13},
+        {"CAP", round_even(f * 680), 13},
+        {"CNC", round_even(f * 231), 320},
+        {"LEO", round_even(f * 350), 320},
+        {"VIR", round_even(f * 550), 320},
+        {"LIB", round_even(f * 660), 320},
     };
     for (const Marke& m : waagrecht) gr::outtextxy(m.x, m.y, m.text);
     gr::settextstyle(gr::DEFAULT_FONT, gr::VERT_DIR, 1);
     const int rechts = round_even(f * 704);
     const Marke senkrecht[] = {
-        {"ARI", 200, 23}, {"TAU", 200, 90}, {"GEM", 200, 180}, {"CNC", 200, 290},
+        {"ARI", 200, 23},     {"TAU", 200, 90},     {"GEM", 200, 180},    {"CNC", 200, 290},
         {"LIB", rechts, 290}, {"SCO", rechts, 230}, {"SGR", rechts, 120}, {"CAP", rechts, 23},
     };
     for (const Marke& m : senkrecht) gr::outtextxy(m.x, m.y, m.text);

@@ -82,7 +82,8 @@ Pfeil pfeil_punkte(int a, int r, int kuerzer, BahnPunkt erde) {
 // The strokes and the letter (8 x 8 pixels, centred) all lie inside the frame.
 bool pfeil_im_rahmen(const BahnenKarte& karte, const Pfeil& pf) {
     const int bx = buchstabe_x(karte, pf.spitze), by = pf.spitze.y;
-    for (BahnPunkt q : {pf.spitze, pf.schaft, pf.links, pf.rechts, BahnPunkt{bx - 4, by - 4}, BahnPunkt{bx + 3, by + 3}})
+    for (BahnPunkt q :
+         {pf.spitze, pf.schaft, pf.links, pf.rechts, BahnPunkt{bx - 4, by - 4}, BahnPunkt{bx + 3, by + 3}})
         if (!im_rahmen(q)) return false;
     return true;
 }

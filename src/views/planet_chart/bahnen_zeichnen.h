@@ -10,10 +10,10 @@
 
 // The chart of one visit.
 struct BahnenKarte {
-    unsigned char art = 'I';        // 'I' the inner planets, 'U' out to Uranus
+    unsigned char art = 'I';         // 'I' the inner planets, 'U' out to Uranus
     std::int16_t AE_MASSSTAB = 110;  // pixels per astronomical unit: 110 ('I') or 10 ('U')
-    int cx = 426;                   // x of the Sun's centre (pixels)
-    bool LOESCHEN = false;          // the next drawing removes the present positions
+    int cx = 426;                    // x of the Sun's centre (pixels)
+    bool LOESCHEN = false;           // the next drawing removes the present positions
 };
 
 // The y of the Sun's centre (pixels).

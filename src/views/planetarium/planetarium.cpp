@@ -14,13 +14,13 @@
 #include "platform/keys.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
-#include "views/sky_common/himmel_auswahl.h"
-#include "views/sky_common/himmel_hilfe.h"
 #include "views/planetarium/planetarium_bild.h"
 #include "views/planetarium/planetarium_dialog.h"
 #include "views/planetarium/planetarium_projektion.h"
 #include "views/planetarium/planetarium_zeichnen.h"
 #include "views/planetarium/planetarium_zeitdialog.h"
+#include "views/sky_common/himmel_auswahl.h"
+#include "views/sky_common/himmel_hilfe.h"
 
 namespace {
 
@@ -151,7 +151,10 @@ bool befehl_ausfuehren(unsigned char taste, bool& zeit_verstellt) {
     Zustand& z = ZUSTAND;
     const real s = z.PIXEL_MASSSTAB;
     switch (taste) {
-        case '+': case '-': case '*': case '/':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
             zeit_verstellt = true;
             zeitschritt(taste);
             break;
@@ -164,12 +167,16 @@ bool befehl_ausfuehren(unsigned char taste, bool& zeit_verstellt) {
         case 'S': z.BLICK_AZIMUT = 180; break;
         case 'W': z.BLICK_AZIMUT = 270; break;
         case '0': z.HORIZONT_Y = 160; break;
-        case 'a': case 'b': case 'c': case 'd': case 'e':
-            z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 + s * 10 * (taste - 'a' + 1)));
-            break;
-        case 'f': case 'g': case 'h': case 'i': case 'j':
-            z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 - s * 10 * (taste - 'f' + 1)));
-            break;
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
+        case 'e': z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 + s * 10 * (taste - 'a' + 1))); break;
+        case 'f':
+        case 'g':
+        case 'h':
+        case 'i':
+        case 'j': z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 - s * 10 * (taste - 'f' + 1))); break;
         case 'L': blick_drehen(-100.0L / z.MASSSTAB); break;
         case 'R': blick_drehen(100.0L / z.MASSSTAB); break;
         case 'O': horizont_schieben(45); break;

@@ -49,12 +49,15 @@ void bild_loeschen() {
     const Zustand& z = ZUSTAND;
     const int mx = gr::getmaxx(), my = gr::getmaxy();
     const bool polar = polar_sicht();
-    const Rechteck immer[] = {{30, 27, 66, my - 53}, {67, 27, 191, my - 15}, {192, 15, mx - 129, my - 13},
-                              {mx - 137, 39, mx - 48, my - 13}, {mx - 50, 39, mx - 1, my - 39}};
+    const Rechteck immer[] = {{30, 27, 66, my - 53},
+                              {67, 27, 191, my - 15},
+                              {192, 15, mx - 129, my - 13},
+                              {mx - 137, 39, mx - 48, my - 13},
+                              {mx - 50, 39, mx - 1, my - 39}};
     for (const Rechteck& r : immer) loeschen(r);
     if (polar) {
-        const Rechteck nur_polar[] = {{315, 1, mx - 136, 17}, {15, 15, 200, 47}, {67, 336, mx - 56, my - 1},
-                                      {1, 15, 33, my - 55}};
+        const Rechteck nur_polar[] = {
+            {315, 1, mx - 136, 17}, {15, 15, 200, 47}, {67, 336, mx - 56, my - 1}, {1, 15, 33, my - 55}};
         for (const Rechteck& r : nur_polar) loeschen(r);
     }
     if (!z.FARBE_AN) {

@@ -7,13 +7,13 @@
 #include "astro/planeten.h"
 #include "astro/winkel.h"
 #include "input/eingabe.h"
-#include "screen/fehler_klick.h"
 #include "input/maus.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/keys.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 #include "views/planetarium/planetarium_klicks.h"
 #include "views/planetarium/planetarium_projektion.h"
@@ -32,8 +32,7 @@ void farbig(int spalte, int zeile, int farbe, std::string_view text) {
 
 // Asks in the box "[   ]" at (spalte, zeile) until one of the keys comes;
 // echoes it inside the box.
-unsigned char buchstabe_fragen(int spalte, int zeile, const TextKontext& kontext, std::string_view tasten,
-                               bool esc) {
+unsigned char buchstabe_fragen(int spalte, int zeile, const TextKontext& kontext, std::string_view tasten, bool esc) {
     for (;;) {
         farbig(spalte, zeile, kKastenFarbe, "[   ]");
         // The answer stays in TASTE, typed or clicked.
@@ -166,9 +165,18 @@ void polare_parameter() {
     con::write(static_cast<char>(t));
     con::write(" ]");
     switch (t) {
-        case 'A': z.POLAR_MASSSTAB = 2.5L; z.POLAR_Y_MASSSTAB = 1.8L; break;
-        case 'B': z.POLAR_MASSSTAB = 5.0L; z.POLAR_Y_MASSSTAB = 3.6L; break;
-        default: z.POLAR_MASSSTAB = 10.0L; z.POLAR_Y_MASSSTAB = 7.2L; break;
+        case 'A':
+            z.POLAR_MASSSTAB = 2.5L;
+            z.POLAR_Y_MASSSTAB = 1.8L;
+            break;
+        case 'B':
+            z.POLAR_MASSSTAB = 5.0L;
+            z.POLAR_Y_MASSSTAB = 3.6L;
+            break;
+        default:
+            z.POLAR_MASSSTAB = 10.0L;
+            z.POLAR_Y_MASSSTAB = 7.2L;
+            break;
     }
     z.FIGUREN = true;
 }

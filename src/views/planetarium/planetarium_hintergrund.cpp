@@ -10,7 +10,6 @@
 
 namespace {
 
-
 int skalen_farbe() { return ZUSTAND.FARBE_AN ? 7 : 15; }
 
 // The grey margins left of and below the strip.

@@ -4,13 +4,13 @@
 #include "astro/winkel.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
-#include "views/sky_common/himmel_symbol.h"
 #include "views/planetarium/planetarium_zeichnen.h"
+#include "views/sky_common/himmel_symbol.h"
 
 namespace {
 
-constexpr int kSonne = 1, kMerkur = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kUranus = 7,
-              kNeptun = 8, kPluto = 9, kMond = 10;
+constexpr int kSonne = 1, kMerkur = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kUranus = 7, kNeptun = 8,
+              kPluto = 9, kMond = 10;
 
 // A body symbol around its centre; offsets turn round when the view is
 // mirrored, so the whole symbol is mirrored through its centre.
@@ -18,7 +18,9 @@ struct Symbol {
     Punkt m;
     int v;  // 1, or -1 when mirrored
 
-    void linie(int x1, int y1, int x2, int y2) const { gr::line(m.x + v * x1, m.y + v * y1, m.x + v * x2, m.y + v * y2); }
+    void linie(int x1, int y1, int x2, int y2) const {
+        gr::line(m.x + v * x1, m.y + v * y1, m.x + v * x2, m.y + v * y2);
+    }
     void kreis(int r) const { gr::circle(m.x, m.y, r); }
     void text(int dy, std::string_view t) const { gr::outtextxy(m.x, m.y + v * dy, t); }
 };
@@ -78,7 +80,8 @@ void KOERPER_ZEICHNEN() {
     const Projektion proj = aktuelle_projektion();
     for (int k = kSonne; k <= kMond; ++k) {
         const Horizont hz = AEQU_HORIZONT(z.REKTASZENSION[k], z.DEKLINATION[k] * GRAD_ZU_RAD);
-        const Punkt p = proj.ist_polar ? proj.punkt(hz.azimut, hz.hoehe) : kartesisch_koerper(proj, hz.azimut, hz.hoehe);
+        const Punkt p =
+            proj.ist_polar ? proj.punkt(hz.azimut, hz.hoehe) : kartesisch_koerper(proj, hz.azimut, hz.hoehe);
         symbol_zeichnen(k, Symbol{proj.gespiegelt(p), proj.spiegeln ? -1 : 1});
     }
     gr::setcolor(15);

@@ -5,10 +5,10 @@
 
 #include "astro/koordinaten.h"
 #include "astro/winkel.h"
+#include "catalog/sterne.h"
 #include "platform/console.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
-#include "catalog/sterne.h"
 
 namespace {
 

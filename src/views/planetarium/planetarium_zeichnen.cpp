@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "catalog/sterne.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
 #include "views/sky_common/himmel_symbol.h"
-#include "catalog/sterne.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ Projektion aktuelle_projektion() {
     return p;
 }
 
-bool hat_figurenlinie(const STERN& stern, int i) {
-    return ZUSTAND.FIGUREN && verbindet_figur(stern, i);
-}
+bool hat_figurenlinie(const STERN& stern, int i) { return ZUSTAND.FIGUREN && verbindet_figur(stern, i); }
 
 void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int verschiebung) {
     p = proj.gespiegelt(p);

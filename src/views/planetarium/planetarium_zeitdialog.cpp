@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "screen/fehler_klick.h"
 #include "output/relief_feld.h"
 #include "output/startbilder.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/keys.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 #include "views/planetarium/planetarium_klicks.h"
 

@@ -7,9 +7,9 @@
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
-#include "views/sheets/blatt_text.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
+#include "views/sheets/blatt_text.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ void AUFGANG_BLOCK() {
     azimut(28, b + 2, a.untergang_azimut);
     if (!mond)
         TEXT_AN(4, b + 4,
-                   "Ueber Horizont  " + fmt_int(a.ueber_horizont_stunden, 5) + ":" + fmt_int(a.ueber_horizont_minuten, 2) + "   H:M ");
+                "Ueber Horizont  " + fmt_int(a.ueber_horizont_stunden, 5) + ":" + fmt_int(a.ueber_horizont_minuten, 2) +
+                    "   H:M ");
     beobachtungsort();
     zonenzeit_hinweis();
     finsternis();

@@ -1,14 +1,14 @@
 #include "views/sheets/datenblatt_mond.h"
 
-#include "views/ecliptic/objekt_zeigen.h"
 #include "platform/console.h"
 #include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
+#include "views/ecliptic/objekt_zeigen.h"
 #include "views/sheets/aufgang_block.h"
 #include "views/sheets/blatt_text.h"
 #include "views/sheets/datums_panel.h"
 #include "views/sheets/mondphasen_liste.h"
-#include "screen/bildschirm.h"
-#include "state/zustand.h"
 
 namespace {
 

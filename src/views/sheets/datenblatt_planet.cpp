@@ -1,16 +1,16 @@
 #include "views/sheets/datenblatt_planet.h"
 
-#include "views/ecliptic/objekt_zeigen.h"
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/koerper_namen.h"
+#include "state/zustand.h"
+#include "views/ecliptic/objekt_zeigen.h"
 #include "views/sheets/aufgang_block.h"
 #include "views/sheets/blatt_text.h"
 #include "views/sheets/datums_panel.h"
 #include "views/sheets/sperrschrift.h"
-#include "screen/bildschirm.h"
-#include "state/koerper_namen.h"
-#include "state/zustand.h"
 
 namespace {
 

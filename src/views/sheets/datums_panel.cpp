@@ -18,8 +18,14 @@ void rahmen() {
     const RahmenSatz& satz = RAHMEN_SATZ();
     if (farbe) ZUSTAND.TEXTFARBE = 9;
     con::textcolor(farbe ? 9 : 15);
-    RAHMEN_SCHREIBEN({{satz.oben, 1}, {satz.leer, 1}, {satz.trenner, 1}, {satz.leer, 7}, {satz.teiler_auf, 1},
-                      {satz.geteilt, 12}, {satz.teiler_zu, 1}, {KENNZEILE_TEXT, 1}});
+    RAHMEN_SCHREIBEN({{satz.oben, 1},
+                      {satz.leer, 1},
+                      {satz.trenner, 1},
+                      {satz.leer, 7},
+                      {satz.teiler_auf, 1},
+                      {satz.geteilt, 12},
+                      {satz.teiler_zu, 1},
+                      {KENNZEILE_TEXT, 1}});
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "output/klick_leser.h"
 #include "output/relief_feld.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/graph.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
@@ -24,10 +24,10 @@ const GrafikKontext JU_MO_KLICKS{"Ju_Mo", kJuMoFelder, "P", &kJuMoStart, {}, tru
 
 namespace {
 
-constexpr int kSchritte = 384;          // 32 days of 2 hours
-constexpr int kTafelLinks = 342;        // left edge of the panel
-constexpr int kJupiterMitte = 190;      // screen column of Jupiter's centre
-constexpr int kPixelJeRadius = 5;       // screen columns per Jupiter radius
+constexpr int kSchritte = 384;      // 32 days of 2 hours
+constexpr int kTafelLinks = 342;    // left edge of the panel
+constexpr int kJupiterMitte = 190;  // screen column of Jupiter's centre
+constexpr int kPixelJeRadius = 5;   // screen columns per Jupiter radius
 
 struct MondText {
     int y[3];
@@ -89,7 +89,8 @@ void MONDE_TAFEL(int jahr, int monat) {
     gr::settextstyle(gr::DEFAULT_FONT, gr::HORIZ_DIR, 1);
     for (int i = 0; i < 4; ++i) {
         RELIEF_FELD(kTafelLinks, kTrenner[i], mx - 1, kTrenner[i + 1], 0);
-        for (int j = 0; j < 3; ++j) text(m, kMondTexte[i].y[j], JUPITER_MONDE[static_cast<std::size_t>(i)].farbe, kMondTexte[i].zeile[j]);
+        for (int j = 0; j < 3; ++j)
+            text(m, kMondTexte[i].y[j], JUPITER_MONDE[static_cast<std::size_t>(i)].farbe, kMondTexte[i].zeile[j]);
     }
     RELIEF_FELD(kTafelLinks, 332, mx - 1, my - 1, 0);
     text(m, 340, 15, "  <P> = Druck      <Taste> = Ende   ");

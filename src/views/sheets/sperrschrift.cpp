@@ -7,10 +7,10 @@ namespace {
 // Capital of a code page 437 character: a..z and the three umlauts.
 char gross(char c) {
     switch (static_cast<unsigned char>(c)) {
-    case 0x84: return static_cast<char>(0x8E);  // ä
-    case 0x94: return static_cast<char>(0x99);  // ö
-    case 0x81: return static_cast<char>(0x9A);  // ü
-    default: return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        case 0x84: return static_cast<char>(0x8E);  // ä
+        case 0x94: return static_cast<char>(0x99);  // ö
+        case 0x81: return static_cast<char>(0x9A);  // ü
+        default: return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
 }
 

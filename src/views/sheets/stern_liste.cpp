@@ -10,11 +10,11 @@
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
 #include "views/sheets/blatt_text.h"
 #include "views/sheets/stern_tabelle.h"
 #include "views/sheets/sternblatt.h"
-#include "screen/bildschirm.h"
-#include "state/zustand.h"
 
 namespace {
 

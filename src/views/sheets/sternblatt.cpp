@@ -4,17 +4,17 @@
 #include <string>
 
 #include "astro/koordinaten.h"
-#include "views/ecliptic/objekt_zeigen.h"
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
+#include "screen/bildschirm.h"
+#include "state/zustand.h"
+#include "views/ecliptic/objekt_zeigen.h"
 #include "views/sheets/aufgang_block.h"
 #include "views/sheets/blatt_text.h"
 #include "views/sheets/datums_panel.h"
 #include "views/sheets/sperrschrift.h"
 #include "views/sheets/stern_tabelle.h"
-#include "screen/bildschirm.h"
-#include "state/zustand.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ void praezessions_zeilen() {
     TEXT_AN(40, 19, "Die Praezession im Vergleich zum");
     TEXT_AN(40, 20, "Äquinoktium 2000 wurde berücksichtigt"_cp);
     const real alpha = z.OBJ_REKTASZENSION;
-    TEXT_AN(40, 22, "2000  = Rektaszension = " + fmt_real(int_r(alpha), 3, 0) + " H " +
-                        fmt_real(100 * std::fabs(frac(alpha)), 6, 2));
+    TEXT_AN(40, 22,
+            "2000  = Rektaszension = " + fmt_real(int_r(alpha), 3, 0) + " H " +
+                fmt_real(100 * std::fabs(frac(alpha)), 6, 2));
     const real delta = z.OBJ_DEKLINATION;
     TEXT_AN(40, 23, "        Deklination   = " + GRAD_TEXT(DEKLINATION_TEILE(delta), delta));
     con::write(" ° "_cp);

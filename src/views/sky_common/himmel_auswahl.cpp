@@ -4,12 +4,12 @@
 #include <string>
 
 #include "input/eingabe.h"
-#include "screen/fehler_klick.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
-#include "runtime/cp437.h"
 #include "platform/keys.h"
+#include "runtime/cp437.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 #include "views/sky_common/himmel_klicks.h"
 
@@ -45,10 +45,10 @@ void texte() {
 
 std::int16_t sterne_bei(unsigned char wahl) {
     switch (wahl) {
-    case 'S': return 450;
-    case '5': return 1545;
-    case '6': return 3340;
-    default: return 6366;
+        case 'S': return 450;
+        case '5': return 1545;
+        case '6': return 3340;
+        default: return 6366;
     }
 }
 

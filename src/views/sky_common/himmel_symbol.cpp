@@ -1,8 +1,8 @@
 #include "views/sky_common/himmel_symbol.h"
 
+#include "catalog/sterne.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
-#include "catalog/sterne.h"
 
 namespace {
 
@@ -48,41 +48,34 @@ void sonderobjekt(int x, int y) {
 void STERN_SYMBOL(const STERN& stern, int x, int y) {
     const int code = stern.HELL_CODE;
     switch (code) {
-    case 0:
-    case 1:
-        if (region_a())
-            punkt(x, y);
-        else
-            plus(x, y);
-        return;
-    case 40:
-    case 41:
-        block(x, y, 2);
-        return;
-    case 30:
-    case 31:
-        block(x, y, 3);
-        return;
-    case 20:
-    case 21:
-        stern_kreuz(x, y, 2);
-        return;
-    case 10:
-    case 11:
-        stern_kreuz(x, y, 3);
-        gr::circle(x, y, 2);
-        gr::circle(x, y, 3);
-        return;
-    case -10:
-    case -11:
-    case -20:
-    case -21:
-        stern_kreuz(x, y, 3);
-        gr::circle(x, y, 2);
-        gr::circle(x, y, 4);
-        return;
-    default:
-        break;
+        case 0:
+        case 1:
+            if (region_a())
+                punkt(x, y);
+            else
+                plus(x, y);
+            return;
+        case 40:
+        case 41: block(x, y, 2); return;
+        case 30:
+        case 31: block(x, y, 3); return;
+        case 20:
+        case 21: stern_kreuz(x, y, 2); return;
+        case 10:
+        case 11:
+            stern_kreuz(x, y, 3);
+            gr::circle(x, y, 2);
+            gr::circle(x, y, 3);
+            return;
+        case -10:
+        case -11:
+        case -20:
+        case -21:
+            stern_kreuz(x, y, 3);
+            gr::circle(x, y, 2);
+            gr::circle(x, y, 4);
+            return;
+        default: break;
     }
     if (code >= 50 && code <= 59) {
         if (!region_a()) {

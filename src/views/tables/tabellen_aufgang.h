@@ -5,11 +5,11 @@
 #include "runtime/real.h"
 
 struct AufUntergang {
-    real AUFGANG = 0;             // rise, decimal hours of zone time 0..24
-    real UNTERGANG = 0;           // set, decimal hours of zone time 0..24
-    real DURCHGANG = 0;           // transit, decimal hours of zone time 0..24
-    real SICHTBAR_STUNDEN = 0;    // whole hours above the horizon, 0..24
-    real KULMINATIONS_HOEHE = 0;  // altitude at the transit, degrees
+    real AUFGANG = 0;                 // rise, decimal hours of zone time 0..24
+    real UNTERGANG = 0;               // set, decimal hours of zone time 0..24
+    real DURCHGANG = 0;               // transit, decimal hours of zone time 0..24
+    real SICHTBAR_STUNDEN = 0;        // whole hours above the horizon, 0..24
+    real KULMINATIONS_HOEHE = 0;      // altitude at the transit, degrees
     bool ohne_auf_untergang = false;  // the body does not cross the horizon
 };
 

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "input/eingabe.h"
-#include "screen/fehler_klick.h"
 #include "output/klick_leser.h"
 #include "platform/console.h"
 #include "runtime/cp437.h"
 #include "screen/bildschirm.h"
+#include "screen/fehler_klick.h"
 #include "state/zustand.h"
 #include "views/tables/tabellen_klicks.h"
 #include "views/tables/tabellen_zustand.h"
@@ -77,12 +77,9 @@ void FRAGE_ZEITRAUM() {
 void FRAGE_DARSTELLUNG() {
     box_zeichnen({3, 22, 8, 20, 35});
     static constexpr BoxText kTexte[] = {
-        {27, 9, "Gewünschte Darstellung  :"_cp},
-        {27, 11, "Rektaszension ............. R"},
-        {27, 12, "Helligkeit / Magnitudo .... H"},
-        {27, 13, "Entfernung zur Erde ....... E"},
-        {27, 14, "Durchmesser ............... D"},
-        {27, 15, "Sichtbarkeit .............. S"},
+        {27, 9, "Gewünschte Darstellung  :"_cp},   {27, 11, "Rektaszension ............. R"},
+        {27, 12, "Helligkeit / Magnitudo .... H"}, {27, 13, "Entfernung zur Erde ....... E"},
+        {27, 14, "Durchmesser ............... D"}, {27, 15, "Sichtbarkeit .............. S"},
         {27, 16, "Kulminations-Hoehe ........ K"},
     };
     texte(kTexte);
@@ -93,26 +90,24 @@ void FRAGE_DARSTELLUNG() {
         case 'H': DARSTELLUNG = "Hell"; break;
         case 'E': DARSTELLUNG = "Entf"; break;
         case 'D': DARSTELLUNG = "Durc"; break;
-        case 'K': FRAGE_OBJEKT(); DARSTELLUNG = "Hoeh"; break;
-        default: FRAGE_OBJEKT(); DARSTELLUNG = "Aufg"; break;
+        case 'K':
+            FRAGE_OBJEKT();
+            DARSTELLUNG = "Hoeh";
+            break;
+        default:
+            FRAGE_OBJEKT();
+            DARSTELLUNG = "Aufg";
+            break;
     }
 }
 
 void FRAGE_OBJEKT() {
     box_zeichnen({3, 26, 6, 22, 31});
     static constexpr BoxText kTexte[] = {
-        {31, 7, "Gewünschtes Objekt"_cp},
-        {31, 9, "Sonne ............. 1"},
-        {31, 10, "Merkur ............ 2"},
-        {31, 11, "Venus ............. 3"},
-        {31, 12, "Mars .............. 4"},
-        {31, 13, "Jupiter ........... 5"},
-        {31, 14, "Saturn ............ 6"},
-        {31, 15, "Uranus ............ 7"},
-        {31, 16, "Neptun ............ 8"},
-        {31, 17, "Pluto ............. 9"},
-        {31, 18, "Mond .............. M"},
-        {31, 20, "1 ... 9 / M          "},
+        {31, 7, "Gewünschtes Objekt"_cp},  {31, 9, "Sonne ............. 1"},  {31, 10, "Merkur ............ 2"},
+        {31, 11, "Venus ............. 3"}, {31, 12, "Mars .............. 4"}, {31, 13, "Jupiter ........... 5"},
+        {31, 14, "Saturn ............ 6"}, {31, 15, "Uranus ............ 7"}, {31, 16, "Neptun ............ 8"},
+        {31, 17, "Pluto ............. 9"}, {31, 18, "Mond .............. M"}, {31, 20, "1 ... 9 / M          "},
     };
     texte(kTexte);
     const unsigned char t = antwort(48, 20, OBJEK_KLICKS, "123456789M");
