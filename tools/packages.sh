@@ -12,9 +12,10 @@ ZV_PACKAGE_PACKAGES=("${ZV_RUN_PACKAGES[@]}" file dpkg-dev)
 # To build and run all tests, sanitizer and fuzz builds included; xplanet and
 # kstars-data serve an optional check of the star catalogue; the last line
 # checks the installed tree and tries the Debian package in a clean Debian; the
-# clock tests read the rules of named time zones (tzdata).
+# clock tests read the rules of named time zones (tzdata); clang-format
+# checks that every source keeps the written style.
 ZV_TEST_PACKAGES=("${ZV_PACKAGE_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-                  clang libclang-rt-14-dev imagemagick python3-ephem xplanet kstars-data
+                  clang clang-format libclang-rt-14-dev imagemagick python3-ephem xplanet kstars-data
                   desktop-file-utils man-db debootstrap tzdata)
 
 # Sets zv_sudo to what runs a command as root: nothing for root, else sudo.

@@ -48,12 +48,19 @@ run_suite() {  # name, build directory, extra cmake options...
     local name="$1" dir="$2"
     shift 2
     echo "=== $name"
-    if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+    if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON "$@" &&
            cmake --build "$dir" -j"$jobs" &&
            ctest --test-dir "$dir" --output-on-failure -j"$jobs"; }; then
         failed+=("$name")
     fi
 }
+
+echo "=== Source format"
+# Every source as .clang-format writes it.
+sources() { git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools -name '*.cpp' -o -name '*.h'; }
+if ! sources | xargs -r clang-format --dry-run --Werror; then
+    failed+=("source format (run clang-format -i on the files named)")
+fi
 
 run_suite "Tests" build/tests
 run_suite "Tests with AddressSanitizer and UBSan" build/sanitize -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
