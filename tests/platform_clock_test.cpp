@@ -93,6 +93,7 @@ TEST_F(ZoneTest, ClockOptionIsTakenAsItIs) {
     });
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.stderr_text, "15 22:00\n");
+}
 
 TEST(Clock, ParsesDatesAcrossTheCalendar) {
     struct Case {
@@ -103,12 +104,12 @@ TEST(Clock, ParsesDatesAcrossTheCalendar) {
     const Case cases[] = {
         {"1970-01-01T00:00", true, 0},
         {"2024-03-01T21:00", true, 1709326800},
-        {"2038-01-19T03:15", true, 2147483700},      // past the end of a 32-bit time_t
-        {"1901-12-13T20:45", true, -2147483700},     // before its start
-        {"1600-02-29T12:00", true, -11670955200},    // a leap day of a century divisible by 400
+        {"2038-01-19T03:15", true, 2147483700},    // past the end of a 32-bit time_t
+        {"1901-12-13T20:45", true, -2147483700},   // before its start
+        {"1600-02-29T12:00", true, -11670955200},  // a leap day of a century divisible by 400
         {"0001-01-01T00:00", true, -62135596800},
         {"9999-12-31T23:59", true, 253402300740},
-        {"1900-02-29T00:00", false, 0},              // 1900 is no leap year
+        {"1900-02-29T00:00", false, 0},  // 1900 is no leap year
         {"2023-02-29T00:00", false, 0},
         {"2024-04-31T00:00", false, 0},
         {"2024-13-01T00:00", false, 0},

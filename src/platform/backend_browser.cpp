@@ -43,7 +43,7 @@ class BrowserBackend;
 BrowserBackend* g_browser = nullptr;
 
 class BrowserBackend final : public Backend {
-public:
+   public:
     BrowserBackend(const Options& options, std::string_view title) : start_(zv_browser_now()) {
         g_browser = this;
         zv_browser_title(std::string(title).c_str());
@@ -58,7 +58,8 @@ public:
     ~BrowserBackend() override { g_browser = nullptr; }
 
     void pump(Asking asking) override {
-        if (player_ && player_->deliver(now_ms(), asking != Asking::ready)) input_arrived_ = true;
+        if (player_ && player_->deliver(now_ms(), asking)) input_arrived_ = true;
+        if (player_ && !input_arrived_ && asking != Asking::ready && player_->ran_out(now_ms())) player_->end();
         if (asking != Asking::idle || std::exchange(input_arrived_, false)) {
             refresh_when_due();
             // A program that keeps looking at the keyboard still lets the
@@ -66,13 +67,10 @@ public:
             if (now_ms() - last_yield_ >= kFrameMs) sleep(0);
             return;
         }
-        if (player_ && player_->finished()) {
-            snap("end");
-            pc::exit(3);
-        }
+        if (player_ && player_->finished()) player_->end();
         refresh(false);
         sleep_until(-1);
-        if (player_) player_->deliver(now_ms(), true);
+        if (player_) player_->deliver(now_ms(), asking);
         refresh(false);
     }
 
@@ -80,7 +78,7 @@ public:
         const long long deadline = now_ms() + ms;
         refresh(false);
         for (;;) {
-            if (player_) player_->deliver(now_ms(), false);
+            if (player_) player_->deliver_in_pause(now_ms());
             refresh_when_due();
             if (now_ms() >= deadline) return;
             sleep_until(deadline);
@@ -130,7 +128,7 @@ public:
 
     void resized() { force_refresh_ = true; }
 
-private:
+   private:
     void sleep(int ms) {
         zv_browser_sleep(ms);
         last_yield_ = now_ms();

@@ -1,7 +1,7 @@
 #include "platform/dom_keys.h"
 
-#include "runtime/cp437.h"
 #include "platform/keys.h"
+#include "runtime/cp437.h"
 
 namespace pc {
 namespace {
@@ -13,14 +13,30 @@ struct DomKey {
 };
 
 constexpr DomKey kKeys[] = {
-    {"F1", key::F1, true},          {"F2", key::F2, true},          {"F3", key::F3, true},
-    {"F4", key::F4, true},          {"F5", key::F5, true},          {"F6", key::F6, true},
-    {"F7", key::F7, true},          {"F8", key::F8, true},          {"F9", key::F9, true},
-    {"F10", key::F10, true},        {"Home", key::HOME, true},      {"End", key::END, true},
-    {"PageUp", key::PGUP, true},    {"PageDown", key::PGDN, true},  {"ArrowUp", key::UP, true},
-    {"ArrowDown", key::DOWN, true}, {"ArrowLeft", key::LEFT, true}, {"ArrowRight", key::RIGHT, true},
-    {"Insert", key::INS, true},     {"Delete", key::DEL, true},     {"Enter", key::RETURN, false},
-    {"Escape", key::ESC, false},    {"Backspace", key::BACKSPACE, false}, {"Tab", key::TAB, false},
+    {"F1", key::F1, true},
+    {"F2", key::F2, true},
+    {"F3", key::F3, true},
+    {"F4", key::F4, true},
+    {"F5", key::F5, true},
+    {"F6", key::F6, true},
+    {"F7", key::F7, true},
+    {"F8", key::F8, true},
+    {"F9", key::F9, true},
+    {"F10", key::F10, true},
+    {"Home", key::HOME, true},
+    {"End", key::END, true},
+    {"PageUp", key::PGUP, true},
+    {"PageDown", key::PGDN, true},
+    {"ArrowUp", key::UP, true},
+    {"ArrowDown", key::DOWN, true},
+    {"ArrowLeft", key::LEFT, true},
+    {"ArrowRight", key::RIGHT, true},
+    {"Insert", key::INS, true},
+    {"Delete", key::DEL, true},
+    {"Enter", key::RETURN, false},
+    {"Escape", key::ESC, false},
+    {"Backspace", key::BACKSPACE, false},
+    {"Tab", key::TAB, false},
 };
 
 std::string extended(unsigned char scan) { return std::string{'\0', static_cast<char>(scan)}; }

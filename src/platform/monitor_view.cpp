@@ -34,8 +34,12 @@ bool Looks::operator==(const Looks& o) const {
 Looks looks_at(long long now) {
     const Display& d = display();
     const bool blinking = blinks();
-    return {blinking && (now / kCellBlinkMs) % 2 == 0, blinking && (now / kCursorBlinkMs) % 2 == 0,
-            d.cursor_column, d.cursor_row, d.cursor_shape, mouse::host::pointer()};
+    return {blinking && (now / kCellBlinkMs) % 2 == 0,
+            blinking && (now / kCursorBlinkMs) % 2 == 0,
+            d.cursor_column,
+            d.cursor_row,
+            d.cursor_shape,
+            mouse::host::pointer()};
 }
 
 RenderOptions render_options(const Looks& looks) {

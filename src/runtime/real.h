@@ -13,17 +13,17 @@
 // the exponent range of both formats is the same. Library functions take
 // and return long double; their results become Real80 when stored.
 class Real80 {
-public:
+   public:
     constexpr Real80() = default;
     constexpr Real80(long double x) : v_(round64(x)) {}
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     constexpr Real80(T x) : v_(round64(static_cast<long double>(x))) {}
 
     // Conversions are explicit, as between Real80 and other types an
     // implicit one either way would make mixed expressions ambiguous.
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     explicit constexpr operator T() const { return static_cast<T>(v_); }
 
     constexpr Real80 operator-() const { return from_exact(-v_); }
@@ -57,7 +57,7 @@ public:
         return __builtin_bit_cast(long double, b);
     }
 
-private:
+   private:
     static constexpr Real80 from_exact(long double x) {
         Real80 r;
         r.v_ = x;
@@ -70,11 +70,15 @@ private:
 // first, as the x87 loads it.
 template <class T>
 concept OtherArithmetic = std::is_arithmetic_v<T>;
-#define ZV_REAL80_MIXED(op, result)                                                              \
-    template <OtherArithmetic T>                                                                 \
-    constexpr result operator op(Real80 a, T b) { return a op Real80(b); }                       \
-    template <OtherArithmetic T>                                                                 \
-    constexpr result operator op(T a, Real80 b) { return Real80(a) op b; }
+#define ZV_REAL80_MIXED(op, result)               \
+    template <OtherArithmetic T>                  \
+    constexpr result operator op(Real80 a, T b) { \
+        return a op Real80(b);                    \
+    }                                             \
+    template <OtherArithmetic T>                  \
+    constexpr result operator op(T a, Real80 b) { \
+        return Real80(a) op b;                    \
+    }
 ZV_REAL80_MIXED(+, Real80)
 ZV_REAL80_MIXED(-, Real80)
 ZV_REAL80_MIXED(*, Real80)
@@ -118,9 +122,13 @@ ZV_REAL80_UNARY(lrint, long)
 ZV_REAL80_UNARY(lround, long)
 ZV_REAL80_UNARY(llround, long long)
 #undef ZV_REAL80_UNARY
-inline Real80 atan2(Real80 y, Real80 x) { return Real80(atan2(static_cast<long double>(y), static_cast<long double>(x))); }
+inline Real80 atan2(Real80 y, Real80 x) {
+    return Real80(atan2(static_cast<long double>(y), static_cast<long double>(x)));
+}
 inline Real80 pow(Real80 x, Real80 y) { return Real80(pow(static_cast<long double>(x), static_cast<long double>(y))); }
-inline Real80 fmod(Real80 x, Real80 y) { return Real80(fmod(static_cast<long double>(x), static_cast<long double>(y))); }
+inline Real80 fmod(Real80 x, Real80 y) {
+    return Real80(fmod(static_cast<long double>(x), static_cast<long double>(y)));
+}
 }  // namespace std
 
 using real = Real80;
