@@ -1,15 +1,19 @@
 // The system clock in local standard time: the wall clock less the
 // summer-time shift, in zones of both hemispheres and across midnight; the
-// real-time clock that a test can replace; --clock taken as it is.
+// real-time clock that a test can replace; --clock taken as it is, its dates
+// read and counted on in 64 bits, before 1901 and after 2038 too.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "support/inprocess.h"
+#include "support/session.h"
 #include "support/time_zone.h"
 
 namespace {
@@ -89,6 +93,63 @@ TEST_F(ZoneTest, ClockOptionIsTakenAsItIs) {
     });
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.stderr_text, "15 22:00\n");
+}
+
+TEST(Clock, ParsesDatesAcrossTheCalendar) {
+    struct Case {
+        const char* text;
+        bool valid;
+        long long seconds;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00", true, 0},
+        {"2024-03-01T21:00", true, 1709326800},
+        {"2038-01-19T03:15", true, 2147483700},    // past the end of a 32-bit time_t
+        {"1901-12-13T20:45", true, -2147483700},   // before its start
+        {"1600-02-29T12:00", true, -11670955200},  // a leap day of a century divisible by 400
+        {"0001-01-01T00:00", true, -62135596800},
+        {"9999-12-31T23:59", true, 253402300740},
+        {"1900-02-29T00:00", false, 0},  // 1900 is no leap year
+        {"2023-02-29T00:00", false, 0},
+        {"2024-04-31T00:00", false, 0},
+        {"2024-13-01T00:00", false, 0},
+        {"2024-00-10T00:00", false, 0},
+        {"2024-03-01T24:00", false, 0},
+        {"2024-03-01T12:60", false, 0},
+        {"2024-03-01 12:00", false, 0},
+    };
+    for (const Case& c : cases) {
+        long long seconds = 0;
+        EXPECT_EQ(pc::parse_clock(c.text, seconds), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(seconds, c.seconds) << c.text;
+        }
+    }
+}
+
+// The date and time the program reads, --clock start plus the session's time.
+TEST(Clock, TheProgramReadsTheDateFarFromToday) {
+    struct Case {
+        const char* clock;
+        const char* expected;  // year-month-day weekday hour:minute:second
+    };
+    const Case cases[] = {
+        {"2100-02-28T23:59", "2100-3-1 1 0:0:30\n"},    // 2100 is no leap year; a Monday
+        {"1850-12-31T23:59", "1851-1-1 3 0:0:30\n"},    // a Wednesday
+        {"2040-06-15T12:00", "2040-6-15 5 12:1:30\n"},  // a Friday
+    };
+    for (const Case& c : cases) {
+        auto result = zvtest::run_in_child({"wait 10"}, {"--clock", c.clock}, [] {
+            con::delay(90000);
+            const auto d = con::getdate();
+            const auto t = con::gettime();
+            std::ofstream(pc::options().snapshot_dir + "/report.txt")
+                << d.year << "-" << d.month << "-" << d.day << " " << d.weekday << " " << t.hour << ":" << t.minute
+                << ":" << t.second << "\n";
+        });
+        EXPECT_EQ(result.exit_code, 0) << c.clock;
+        EXPECT_EQ(result.file("report.txt"), c.expected) << c.clock;
+    }
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ zv_install() {
     $zv_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The browser build and its tests (tools/web.sh, tools/web_test.sh): Debian's
+# emscripten and chromium; node and npm come with the machine's Node.js.
+ZV_WEB_PACKAGES=(emscripten chromium nodejs python3)
+
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     set -euo pipefail
     case "${1:-}" in

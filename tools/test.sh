@@ -103,6 +103,10 @@ if [ ${#fuzzers[@]} -gt 0 ]; then
         failed+=("fuzz build")
     fi
 fi
+echo "=== The browser build against the native one"
+zv_install "${ZV_WEB_PACKAGES[@]}"
+bash tools/web_test.sh || failed+=("browser build")
+
 echo "=== Debian package in a clean Debian"
 bash tools/package_test.sh || failed+=("Debian package")
 

@@ -1,6 +1,7 @@
-// The two front ends of the emulated PC: a real window (SDL) and a headless
-// session driven by a script. The machine calls the active backend whenever
-// the program asks for input, waits, makes a tone or draws.
+// The front ends of the emulated PC: a real window (SDL) or, built with
+// emscripten, a browser page's canvas; and a headless session driven by a
+// script. The machine calls the active backend whenever the program asks
+// for input, waits, makes a tone or draws.
 #pragma once
 #include <memory>
 #include <string_view>
@@ -40,6 +41,8 @@ Backend& backend();
 
 std::unique_ptr<Backend> make_headless_backend(const Options& options);
 std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_view title);
+// Built with emscripten, the page's canvas takes the window's place.
+std::unique_ptr<Backend> make_browser_backend(const Options& options, std::string_view title);
 
 // Called by the input services (keypressed, readkey, mouse readings) with
 // waiting = nothing is there for this reading yet, and other_input = input

@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "platform/monitor_view.h"
 #include "platform/mouse_host.h"
 #include "platform/render.h"
 #include "platform/scaler.h"
@@ -169,10 +170,7 @@ class SdlBackend final : public Backend {
         long long now = now_ms();
         long long wake = deadline;
         auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
-        if (blinks()) {
-            const long long half_period = text_cursor_shown() ? kCursorBlinkMs : kCellBlinkMs;
-            earliest(now + half_period - now % half_period);
-        }
+        if (long long blink = ms_to_next_blink(now); blink >= 0) earliest(now + blink);
         if (player_ && !player_->finished()) earliest(player_->next_due());
         SDL_Event event;
         int got = wake < 0 ? SDL_WaitEvent(&event)
@@ -233,50 +231,18 @@ class SdlBackend final : public Backend {
     SDL_Rect picture_rect() {
         int w = 1, h = 1;
         SDL_GetWindowSize(window_, &w, &h);
-        SDL_Rect r{0, 0, w, h};
-        if (w * 3 > h * 4)
-            r.w = h * 4 / 3;
-        else
-            r.h = w * 3 / 4;
-        r.x = (w - r.w) / 2;
-        r.y = (h - r.h) / 2;
-        return r;
+        const Area a = picture_area(w, h);
+        return {a.x, a.y, a.w, a.h};
     }
 
-    // Window position to driver coordinates: pixels of the 640 x 350
-    // picture, on the text screen 8 units a cell both ways.
     void move_pointer(int wx, int wy) {
-        SDL_Rect r = picture_rect();
-        int px = std::clamp(static_cast<int>(static_cast<long long>(wx - r.x) * kWidth / r.w), 0, kWidth - 1);
-        int py = std::clamp(static_cast<int>(static_cast<long long>(wy - r.y) * kHeight / r.h), 0, kHeight - 1);
-        if (!display().graphics) py = py * 8 / 14;
-        mouse::host::move_to(px, py);
+        const SDL_Rect r = picture_rect();
+        const DriverPoint p = driver_point(wx, wy, {r.x, r.y, r.w, r.h}, display().graphics);
+        mouse::host::move_to(p.x, p.y);
     }
 
     void refresh_when_due() {
         if (now_ms() - last_refresh_ >= kFrameMs) refresh(false);
-    }
-
-    // The parts of the picture that differ from what the window shows, one
-    // box per band of text rows (blinking touches only a few cells).
-    std::vector<Box> changes(const Frame& frame) const {
-        std::vector<Box> boxes;
-        constexpr int kBand = 14;
-        for (int y0 = 0; y0 < kHeight; y0 += kBand) {
-            int x0 = kWidth, x1 = 0;
-            for (int y = y0; y < y0 + kBand; ++y) {
-                const std::uint32_t* a = &frame.rgb[static_cast<std::size_t>(y * kWidth)];
-                const std::uint32_t* b = &shown_.rgb[static_cast<std::size_t>(y * kWidth)];
-                if (std::equal(a, a + kWidth, b)) continue;
-                for (int x = 0; x < kWidth; ++x)
-                    if (a[x] != b[x]) {
-                        x0 = std::min(x0, x);
-                        x1 = std::max(x1, x + 1);
-                    }
-            }
-            if (x0 < x1) boxes.push_back({x0, y0, x1, y0 + kBand});
-        }
-        return boxes;
     }
 
     // Shows frame in the window: everything after a change of size, else
@@ -293,7 +259,7 @@ class SdlBackend final : public Backend {
             scaler_.resize(r.w, r.h);
             everything = true;
         }
-        std::vector<Box> boxes = everything ? std::vector<Box>{{0, 0, kWidth, kHeight}} : changes(frame);
+        std::vector<Box> boxes = everything ? std::vector<Box>{{0, 0, kWidth, kHeight}} : changed_boxes(frame, shown_);
         if (boxes.empty()) return;
         if (everything) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
         std::vector<SDL_Rect> updated;
@@ -312,38 +278,15 @@ class SdlBackend final : public Backend {
         shown_ = frame;
     }
 
-    // What the picture depends on besides the display memory.
-    struct Looks {
-        bool blink_on, cursor_on;
-        int cursor_column, cursor_row, cursor_shape;
-        mouse::host::Pointer pointer;
-        bool operator==(const Looks& o) const {
-            return blink_on == o.blink_on && cursor_on == o.cursor_on && cursor_column == o.cursor_column &&
-                   cursor_row == o.cursor_row && cursor_shape == o.cursor_shape &&
-                   pointer.visible == o.pointer.visible && pointer.x == o.pointer.x && pointer.y == o.pointer.y;
-        }
-    };
-
     void refresh(bool force) {
         const long long now = now_ms();
         last_refresh_ = now;
-        const Display& d = display();
-        const bool blinking = blinks();
-        const Looks looks{blinking && (now / kCellBlinkMs) % 2 == 0,
-                          blinking && (now / kCursorBlinkMs) % 2 == 0,
-                          d.cursor_column,
-                          d.cursor_row,
-                          d.cursor_shape,
-                          mouse::host::pointer()};
+        const Looks looks = looks_at(now);
         force = force || force_refresh_;
         if (!force && !picture_changed_ && looks == looks_) return;
         picture_changed_ = force_refresh_ = false;
         looks_ = looks;
-        RenderOptions options;
-        options.blink_on = looks.blink_on || !blinking;
-        options.cursor_on = looks.cursor_on;
-        options.pointer = true;
-        render(options, frame_);
+        render(render_options(looks), frame_);
         show(frame_, force);
     }
 

@@ -9,6 +9,44 @@
 #include "platform/console.h"
 
 namespace pc {
+namespace {
+
+// Days since 1970-01-01 of a date in the proleptic Gregorian calendar, and
+// back, in 64 bits: a 32-bit time_t (as in WebAssembly) ends in 2038.
+long long days_from_civil(long long y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+std::tm civil_from_seconds(long long seconds) {
+    long long days = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    std::tm tm{};
+    tm.tm_hour = static_cast<int>(rest / 3600);
+    tm.tm_min = static_cast<int>(rest / 60 % 60);
+    tm.tm_sec = static_cast<int>(rest % 60);
+    tm.tm_wday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    const long long z = days + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    tm.tm_mday = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    tm.tm_mon = month - 1;
+    tm.tm_year = static_cast<int>(yoe + era * 400 + (month <= 2) - 1900);
+    return tm;
+}
+
+}  // namespace
 
 bool parse_clock(std::string_view text, long long& seconds) {
     // YYYY-MM-DDTHH:MM
@@ -17,20 +55,15 @@ bool parse_clock(std::string_view text, long long& seconds) {
         auto r = std::from_chars(text.data() + at, text.data() + at + n, v);
         return r.ec == std::errc{} && r.ptr == text.data() + at + n;
     };
-    std::tm tm{};
     int year, month, day, hour, minute;
     if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour) ||
         !number(14, 2, minute))
         return false;
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    seconds = timegm(&tm);
-    // timegm normalises out-of-range fields; a valid time comes back unchanged.
-    return tm.tm_year == year - 1900 && tm.tm_mon == month - 1 && tm.tm_mday == day && tm.tm_hour == hour &&
-           tm.tm_min == minute;
+    if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59) return false;
+    seconds = days_from_civil(year, month, day) * 86400 + hour * 3600 + minute * 60;
+    // A day beyond the month's end comes back as another date.
+    const std::tm tm = civil_from_seconds(seconds);
+    return tm.tm_year == year - 1900 && tm.tm_mon == month - 1 && tm.tm_mday == day;
 }
 
 namespace {
@@ -77,9 +110,8 @@ std::tm now(int& millis, bool normalzeit) {
     long long base = 0;
     if (!pc::options().clock.empty() && pc::parse_clock(pc::options().clock, base)) {
         long long ms = pc::backend().now_ms();
-        std::time_t t = static_cast<std::time_t>(base + ms / 1000);
         millis = static_cast<int>(ms % 1000);
-        gmtime_r(&t, &tm);
+        tm = pc::civil_from_seconds(base + ms / 1000);
     } else {
         const long long ms = pc::system_clock_ms();
         const std::time_t t = static_cast<std::time_t>(ms / 1000);

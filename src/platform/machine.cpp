@@ -123,7 +123,11 @@ std::vector<std::string> start(int argc, char** argv, std::string_view window_ti
     std::vector<std::string> rest = parse_options(argc, argv);
     if (!g_options.script.empty()) load_script();
     mouse::host::set_driver_present(!g_options.no_mouse);
+#ifdef __EMSCRIPTEN__
+    g_backend = g_options.headless ? make_headless_backend(g_options) : make_browser_backend(g_options, window_title);
+#else
     g_backend = g_options.headless ? make_headless_backend(g_options) : make_sdl_backend(g_options, window_title);
+#endif
     return rest;
 }
 

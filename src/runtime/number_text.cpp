@@ -16,7 +16,7 @@ std::string pad_left(std::string s, int width) {
 // that |x| = 0.ddd * 10^e, with 18 significant digits.
 void decimal_digits(real x, std::string& digits, int& exponent) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", x < 0 ? -x : x);
+    std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(x < 0 ? -x : x));
     // buf = "d.ddddddddddddddddde+XX"
     digits.clear();
     for (const char* p = buf; *p && *p != 'e'; ++p)

@@ -4,7 +4,137 @@
 #include <cmath>
 #include <cstdint>
 
+#ifdef __EMSCRIPTEN__
+#include <type_traits>
+
+// WebAssembly's long double is the 128-bit IEEE format. Real80 keeps the
+// x87's 80-bit semantics on top of it: every value, and every result of an
+// operation, is rounded (to nearest, ties to even) to a 64-bit significand;
+// the exponent range of both formats is the same. Library functions take
+// and return long double; their results become Real80 when stored.
+class Real80 {
+   public:
+    constexpr Real80() = default;
+    constexpr Real80(long double x) : v_(round64(x)) {}
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    constexpr Real80(T x) : v_(round64(static_cast<long double>(x))) {}
+
+    // Conversions are explicit, as between Real80 and other types an
+    // implicit one either way would make mixed expressions ambiguous.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    explicit constexpr operator T() const { return static_cast<T>(v_); }
+
+    constexpr Real80 operator-() const { return from_exact(-v_); }
+    constexpr Real80 operator+() const { return *this; }
+
+    friend constexpr Real80 operator+(Real80 a, Real80 b) { return Real80(a.v_ + b.v_); }
+    friend constexpr Real80 operator-(Real80 a, Real80 b) { return Real80(a.v_ - b.v_); }
+    friend constexpr Real80 operator*(Real80 a, Real80 b) { return Real80(a.v_ * b.v_); }
+    friend constexpr Real80 operator/(Real80 a, Real80 b) { return Real80(a.v_ / b.v_); }
+    friend constexpr bool operator==(Real80 a, Real80 b) { return a.v_ == b.v_; }
+    friend constexpr bool operator<(Real80 a, Real80 b) { return a.v_ < b.v_; }
+    friend constexpr bool operator>(Real80 a, Real80 b) { return a.v_ > b.v_; }
+    friend constexpr bool operator<=(Real80 a, Real80 b) { return a.v_ <= b.v_; }
+    friend constexpr bool operator>=(Real80 a, Real80 b) { return a.v_ >= b.v_; }
+
+    constexpr Real80& operator+=(Real80 b) { return *this = *this + b; }
+    constexpr Real80& operator-=(Real80 b) { return *this = *this - b; }
+    constexpr Real80& operator*=(Real80 b) { return *this = *this * b; }
+    constexpr Real80& operator/=(Real80 b) { return *this = *this / b; }
+
+    // x rounded to a 64-bit significand.
+    static constexpr long double round64(long double x) {
+        using bits = unsigned __int128;
+        bits b = __builtin_bit_cast(bits, x);
+        if (((b >> 112) & 0x7FFF) == 0x7FFF) return x;  // infinity, NaN
+        constexpr bits kDropped = (bits{1} << 49) - 1;  // 112 - 63 fraction bits
+        constexpr bits kHalf = bits{1} << 48;
+        const bits rest = b & kDropped;
+        b &= ~kDropped;
+        if (rest > kHalf || (rest == kHalf && ((b >> 49) & 1))) b += kDropped + 1;
+        return __builtin_bit_cast(long double, b);
+    }
+
+   private:
+    static constexpr Real80 from_exact(long double x) {
+        Real80 r;
+        r.v_ = x;
+        return r;
+    }
+    long double v_ = 0;
+};
+
+// Mixed with another arithmetic type, the other operand becomes Real80
+// first, as the x87 loads it.
+template <class T>
+concept OtherArithmetic = std::is_arithmetic_v<T>;
+#define ZV_REAL80_MIXED(op, result)               \
+    template <OtherArithmetic T>                  \
+    constexpr result operator op(Real80 a, T b) { \
+        return a op Real80(b);                    \
+    }                                             \
+    template <OtherArithmetic T>                  \
+    constexpr result operator op(T a, Real80 b) { \
+        return Real80(a) op b;                    \
+    }
+ZV_REAL80_MIXED(+, Real80)
+ZV_REAL80_MIXED(-, Real80)
+ZV_REAL80_MIXED(*, Real80)
+ZV_REAL80_MIXED(/, Real80)
+ZV_REAL80_MIXED(==, bool)
+ZV_REAL80_MIXED(!=, bool)
+ZV_REAL80_MIXED(<, bool)
+ZV_REAL80_MIXED(>, bool)
+ZV_REAL80_MIXED(<=, bool)
+ZV_REAL80_MIXED(>=, bool)
+#undef ZV_REAL80_MIXED
+
+// The functions of <cmath> the program uses, for Real80: computed in long
+// double, the result rounded to a 64-bit significand as the x87 library
+// returns it.
+namespace std {
+#define ZV_REAL80_UNARY(name, ...) \
+    inline __VA_ARGS__ name(Real80 x) { return static_cast<__VA_ARGS__>(name(static_cast<long double>(x))); }
+ZV_REAL80_UNARY(isfinite, bool)
+ZV_REAL80_UNARY(isnan, bool)
+ZV_REAL80_UNARY(isinf, bool)
+ZV_REAL80_UNARY(signbit, bool)
+ZV_REAL80_UNARY(fabs, Real80)
+ZV_REAL80_UNARY(abs, Real80)
+ZV_REAL80_UNARY(sqrt, Real80)
+ZV_REAL80_UNARY(floor, Real80)
+ZV_REAL80_UNARY(ceil, Real80)
+ZV_REAL80_UNARY(trunc, Real80)
+ZV_REAL80_UNARY(round, Real80)
+ZV_REAL80_UNARY(rint, Real80)
+ZV_REAL80_UNARY(log, Real80)
+ZV_REAL80_UNARY(log10, Real80)
+ZV_REAL80_UNARY(exp, Real80)
+ZV_REAL80_UNARY(sin, Real80)
+ZV_REAL80_UNARY(cos, Real80)
+ZV_REAL80_UNARY(tan, Real80)
+ZV_REAL80_UNARY(atan, Real80)
+ZV_REAL80_UNARY(asin, Real80)
+ZV_REAL80_UNARY(acos, Real80)
+ZV_REAL80_UNARY(lrint, long)
+ZV_REAL80_UNARY(lround, long)
+ZV_REAL80_UNARY(llround, long long)
+#undef ZV_REAL80_UNARY
+inline Real80 atan2(Real80 y, Real80 x) {
+    return Real80(atan2(static_cast<long double>(y), static_cast<long double>(x)));
+}
+inline Real80 pow(Real80 x, Real80 y) { return Real80(pow(static_cast<long double>(x), static_cast<long double>(y))); }
+inline Real80 fmod(Real80 x, Real80 y) {
+    return Real80(fmod(static_cast<long double>(x), static_cast<long double>(y)));
+}
+}  // namespace std
+
+using real = Real80;
+#else
 using real = long double;
+#endif
 
 // Truncation toward zero to a 32-bit integer.
 inline std::int32_t trunc32(real x) { return static_cast<std::int32_t>(std::trunc(x)); }

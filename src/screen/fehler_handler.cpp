@@ -1,8 +1,10 @@
 #include "screen/fehler_handler.h"
 
-#include <execinfo.h>
 #include <signal.h>
+#ifndef __EMSCRIPTEN__
+#include <execinfo.h>
 #include <ucontext.h>
+#endif
 
 #include <cstdlib>
 #include <exception>
@@ -18,10 +20,12 @@
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
 
+#ifndef __EMSCRIPTEN__
 // The program's own code lies between these two linker symbols; code
 // addresses on the run-time error screen are counted from the first.
 extern "C" char __executable_start;
 extern "C" char etext;
+#endif
 
 namespace {
 
@@ -36,6 +40,13 @@ void nicht_zweimal() {
     schon_im_fehler = 1;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly code has no addresses the program can see: the error screen
+// shows 0:0. A trap reaches the handlers through the page, as raise(signal).
+bool im_programm(std::uintptr_t) { return false; }
+std::uintptr_t relativ(std::uintptr_t adresse) { return adresse; }
+std::uintptr_t aufrufer_im_programm() { return 0; }
+#else
 bool im_programm(std::uintptr_t adresse) {
     return adresse >= reinterpret_cast<std::uintptr_t>(&__executable_start) &&
            adresse < reinterpret_cast<std::uintptr_t>(&etext);
@@ -57,6 +68,7 @@ std::uintptr_t aufrufer_im_programm() {
     while (i < n && !im_programm(reinterpret_cast<std::uintptr_t>(rahmen[i]))) ++i;
     return i < n ? relativ(reinterpret_cast<std::uintptr_t>(rahmen[i])) : 0;
 }
+#endif
 
 void signal_handler(int signal, siginfo_t*, void* kontext) {
     std::uintptr_t pc = 0;
@@ -96,20 +108,27 @@ void fehler_ausloesen(std::string_view was) {
 #if defined(__x86_64__)
         int null = 0, zaehler = 1;
         asm volatile("cltd\n\tidivl %1" : "+a"(zaehler) : "r"(null) : "edx");
+#elif defined(__EMSCRIPTEN__)
+        volatile int null = 0, zaehler = 1;
+        zaehler = zaehler / null;  // traps
 #else
         raise(SIGFPE);
 #endif
     }
 }
 
+#ifndef __EMSCRIPTEN__
 // Room for the signal handler when the fault is a stack overflow.
 alignas(16) char signal_stapel[1 << 20];
+#endif
 
 void signale_setzen() {
+#ifndef __EMSCRIPTEN__
     stack_t stapel{};
     stapel.ss_sp = signal_stapel;
     stapel.ss_size = sizeof signal_stapel;
     sigaltstack(&stapel, nullptr);
+#endif
     struct sigaction sa {};
     sa.sa_sigaction = signal_handler;
     sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
@@ -132,8 +151,10 @@ void FEHLER_HANDLER_SETZEN() {
     std::set_terminate(terminate_handler);
     // backtrace loads its unwinder on the first call; do that now, not in
     // a signal handler.
+#ifndef __EMSCRIPTEN__
     void* rahmen[1];
     backtrace(rahmen, 1);
+#endif
     signale_setzen();
     pc::set_fault_handler(fehler_ausloesen);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,33 @@ int run_program(const std::vector<std::string>& argv, const std::string& dir, co
 void answer(std::vector<std::string>& script, const std::string& text) {
     if (!text.empty()) script.push_back("text " + text);
     script.push_back("key RETURN");
+}
+
+// With ZV_SESSION_RECORD=DIR set, every session is kept in DIR/<test>-<n>/
+// before it runs: its working directory, its script and its arguments (the
+// program first, then one a line), so that tools/web_compare.js can play it
+// again with another build of the programs.
+void record_session(const Session& session, const std::string& work, const std::string& script) {
+    const char* into = std::getenv("ZV_SESSION_RECORD");
+    if (!into || !*into) return;
+    namespace fs = std::filesystem;
+    static int count = 0;
+    std::string name = "session";
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    const fs::path dir = fs::path(into) / (name + "-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    std::error_code error;
+    fs::create_directories(dir, error);
+    fs::copy(work, dir / "work", fs::copy_options::recursive, error);
+    fs::copy_file(script, dir / "script.txt", error);
+    std::string args = session.program + "\n";
+    if (!session.clock.empty()) args += "--clock\n" + session.clock + "\n";
+    std::vector<std::string> extra;
+    for (const auto& arg : session.args) add_argument(extra, arg);
+    for (const auto& arg : extra) args += arg + "\n";
+    write_file((dir / "args.txt").string(), args);
 }
 
 }  // namespace
@@ -147,6 +175,7 @@ Result run(const Session& session) {
     if (!session.clock.empty()) argv.insert(argv.end(), {"--clock", session.clock});
     for (const auto& arg : session.args) add_argument(argv, arg);
 
+    record_session(session, result.dir, root + "/script.txt");
     result.exit_code = run_program(argv, result.dir, root + "/stdout.txt", root + "/stderr.txt");
     result.stderr_text = read_file(root + "/stderr.txt");
     result.tones = read_file(snaps + "/tones.log");

@@ -1,0 +1,249 @@
+// The browser backend: the emulated monitor in the page's canvas, which the
+// page keeps at 4:3 and sizes in device pixels; keys, mouse and the speaker
+// come and go through the page's script (web/zv_page.js). The program waits
+// for input in pump and delay only; there the page's event loop runs
+// (Asyncify turns the waiting into a return to the browser and back).
+// With --script it plays the script in real time, as the window does.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/dom_keys.h"
+#include "platform/keyboard.h"
+#include "platform/monitor_view.h"
+#include "platform/mouse_host.h"
+#include "platform/script.h"
+#include "platform/snapshot.h"
+#include "platform/tone.h"
+
+// The page's side (web/library_browser.js).
+extern "C" {
+// Returns after ms milliseconds (-1: none), or earlier at an input event.
+void zv_browser_sleep(int ms);
+double zv_browser_now();  // milliseconds
+void zv_browser_canvas_size(int* width, int* height);
+// Shows the box (x, y, w, h) of the RGBA picture of width x height pixels.
+void zv_browser_put(const void* rgba, int width, int height, int x, int y, int w, int h);
+void zv_browser_tone(int hz);
+void zv_browser_pointer(int hidden);
+void zv_browser_title(const char* title);
+// The DOM name of the key being pressed, as UTF-8.
+void zv_browser_key_name(char* out, int size);
+}
+
+namespace pc {
+namespace {
+
+constexpr long long kFrameMs = 16;
+
+class BrowserBackend;
+BrowserBackend* g_browser = nullptr;
+
+class BrowserBackend final : public Backend {
+   public:
+    BrowserBackend(const Options& options, std::string_view title) : start_(zv_browser_now()) {
+        g_browser = this;
+        zv_browser_title(std::string(title).c_str());
+        if (!options.script.empty()) {
+            player_.emplace(script(), [this](const std::string& snap_name) { snap(snap_name); });
+            dir_ = options.snapshot_dir;
+            tones_.open(dir_);
+        }
+        refresh(true);
+    }
+
+    ~BrowserBackend() override { g_browser = nullptr; }
+
+    void pump(Asking asking) override {
+        if (player_ && player_->deliver(now_ms(), asking)) input_arrived_ = true;
+        if (player_ && !input_arrived_ && asking != Asking::ready && player_->ran_out(now_ms())) player_->end();
+        if (asking != Asking::idle || std::exchange(input_arrived_, false)) {
+            refresh_when_due();
+            // A program that keeps looking at the keyboard still lets the
+            // page take events now and then.
+            if (now_ms() - last_yield_ >= kFrameMs) sleep(0);
+            return;
+        }
+        if (player_ && player_->finished()) player_->end();
+        refresh(false);
+        sleep_until(-1);
+        if (player_) player_->deliver(now_ms(), asking);
+        refresh(false);
+    }
+
+    void delay(int ms) override {
+        const long long deadline = now_ms() + ms;
+        refresh(false);
+        for (;;) {
+            if (player_) player_->deliver_in_pause(now_ms());
+            refresh_when_due();
+            if (now_ms() >= deadline) return;
+            sleep_until(deadline);
+        }
+    }
+
+    long long now_ms() override { return static_cast<long long>(zv_browser_now() - start_); }
+
+    void tone(int hz) override {
+        zv_browser_tone(hz);
+        tones_.change(now_ms(), hz);
+    }
+
+    void drawn() override {
+        picture_changed_ = true;
+        // While the program draws for long, show the picture as it grows.
+        if (now_ms() - last_refresh_ >= kFrameMs) {
+            refresh(false);
+            sleep(0);
+        }
+    }
+
+    // Input from the page.
+    std::string key(const char* name, Modifiers mods) {
+        std::string bytes = dom_key_bytes(name, mods);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == 0 && i + 1 < bytes.size())
+                kbd::push_extended(static_cast<std::uint8_t>(bytes[++i]));
+            else
+                kbd::push(static_cast<std::uint8_t>(bytes[i]));
+        }
+        if (!bytes.empty()) input_arrived_ = true;
+        return bytes;
+    }
+
+    int mouse(int x, int y, int button, bool down) {
+        int w = 1, h = 1;
+        zv_browser_canvas_size(&w, &h);
+        const DriverPoint p = driver_point(x, y, picture_area(w, h), display().graphics);
+        mouse::host::move_to(p.x, p.y);
+        if (button >= 0) {
+            mouse::host::button(button, down);
+            input_arrived_ = true;
+        }
+        return p.x * 65536 + p.y;
+    }
+
+    void resized() { force_refresh_ = true; }
+
+   private:
+    void sleep(int ms) {
+        zv_browser_sleep(ms);
+        last_yield_ = now_ms();
+    }
+
+    // Sleeps until an input event, the next blink, the next script command
+    // or the deadline (-1: none), whichever comes first.
+    void sleep_until(long long deadline) {
+        const long long now = now_ms();
+        long long wake = deadline;
+        auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
+        if (long long blink = ms_to_next_blink(now); blink >= 0) earliest(now + blink);
+        if (player_ && !player_->finished()) earliest(player_->next_due());
+        sleep(wake < 0 ? -1 : static_cast<int>(std::max(0LL, wake - now)));
+        refresh(false);
+    }
+
+    void refresh_when_due() {
+        if (now_ms() - last_refresh_ >= kFrameMs) refresh(false);
+    }
+
+    void refresh(bool force) {
+        const long long now = now_ms();
+        last_refresh_ = now;
+        zv_browser_pointer(mouse::host::driver_present() && mouse::host::reset_called());
+        const Looks looks = looks_at(now);
+        force = force || force_refresh_;
+        if (!force && !picture_changed_ && looks == looks_) return;
+        picture_changed_ = force_refresh_ = false;
+        looks_ = looks;
+        render(render_options(looks), frame_);
+        show(frame_, force);
+    }
+
+    // Scales what changed into the canvas' pixels and hands those to the page.
+    void show(const Frame& frame, bool everything) {
+        int w = 1, h = 1;
+        zv_browser_canvas_size(&w, &h);
+        const Area area = picture_area(w, h);
+        if (scaler_.width() != area.w || scaler_.height() != area.h || canvas_w_ != w || canvas_h_ != h) {
+            scaler_.resize(area.w, area.h);
+            canvas_w_ = w;
+            canvas_h_ = h;
+            pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF000000u);
+            zv_browser_put(pixels_.data(), w, h, 0, 0, w, h);
+            everything = true;
+        }
+        std::vector<Box> boxes = everything ? std::vector<Box>{{0, 0, kWidth, kHeight}} : changed_boxes(frame, shown_);
+        for (const Box& box : boxes) {
+            const Box out = scaler_.output_box(box);
+            std::uint32_t* origin = pixels_.data() + area.y * w + area.x;
+            scaler_.scale(frame.rgb.data(), origin, w, out);
+            // 0xRRGGBB to the bytes R, G, B, A of the canvas.
+            for (int y = out.y0; y < out.y1; ++y)
+                for (int x = out.x0; x < out.x1; ++x) {
+                    std::uint32_t& p = origin[y * w + x];
+                    p = 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+                }
+            zv_browser_put(pixels_.data(), w, h, area.x + out.x0, area.y + out.y0, out.x1 - out.x0, out.y1 - out.y0);
+        }
+        shown_ = frame;
+    }
+
+    void snap(const std::string& name) {
+        if (!write_snapshot(dir_, name, snapshot_frame()))
+            std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
+    }
+
+    double start_;
+    SharpScaler scaler_{kWidth, kHeight};
+    std::vector<std::uint32_t> pixels_;  // the canvas, RGBA
+    int canvas_w_ = 0, canvas_h_ = 0;
+    bool force_refresh_ = true;
+    bool picture_changed_ = true;  // drawn into since the last refresh
+    bool input_arrived_ = false;   // keys or buttons since the last pump
+    Looks looks_{};
+    long long last_refresh_ = 0, last_yield_ = 0;
+    Frame frame_, shown_;  // the picture now, and as the canvas shows it
+    ToneLog tones_;
+    std::optional<ScriptPlayer> player_;
+    std::string dir_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_browser_backend(const Options& options, std::string_view title) {
+    return std::make_unique<BrowserBackend>(options, title);
+}
+
+}  // namespace pc
+
+// Called by the page. A key returns the bytes it put into the keyboard
+// buffer, in hex ("00 3b"); empty when the program has no use for it (the
+// browser may then act on it).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_browser_key(int shift, int ctrl, int alt) {
+    static std::string hex;
+    hex.clear();
+    if (!pc::g_browser) return "";
+    char name[32] = {};
+    zv_browser_key_name(name, sizeof name);
+    for (unsigned char b : pc::g_browser->key(name, {shift != 0, ctrl != 0, alt != 0})) {
+        static const char digits[] = "0123456789abcdef";
+        if (!hex.empty()) hex += ' ';
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return hex.c_str();
+}
+
+// The pointer at (x, y) canvas pixels; button 0 left, 1 right, 2 middle,
+// -1 for a move only. Returns the driver position, x * 65536 + y.
+extern "C" EMSCRIPTEN_KEEPALIVE int zv_browser_mouse(int x, int y, int button, int down) {
+    return pc::g_browser ? pc::g_browser->mouse(x, y, button, down != 0) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_browser_resized() {
+    if (pc::g_browser) pc::g_browser->resized();
+}
