@@ -48,6 +48,8 @@ zv_install() {
 # The browser build and its tests (tools/web.sh, tools/web_test.sh): Debian's
 # emscripten and chromium; node and npm come with the machine's Node.js.
 ZV_WEB_PACKAGES=(emscripten chromium nodejs python3)
+# npm comes with some builds of nodejs; Debian's own nodejs needs its npm.
+command -v npm >/dev/null || ZV_WEB_PACKAGES+=(npm)
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     set -euo pipefail
