@@ -64,19 +64,15 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
 // Every region pixel for pixel against its golden picture (grid, stars,
 // planets, labels, buttons and boxes), in the colour and the monochrome look.
 TEST(EkliptikAnsicht, EveryRegionInBothLooksAsItsGoldenPicture) {
-    struct Fall {
-        const char* monitor;
-        const char* look;
-    } faelle[] = {{"Color", "farbe"}, {"Mono ", "mono"}};
     const char* regionen[] = {"1", "2", "3", "4", "5", "0"};
-    for (const Fall& f : faelle) {
+    for (const zvtest::Look& look : zvtest::kLooks) {
         Zeilen script;
         for (const char* region : regionen)
             script.insert(script.end(), {std::string("key ") + region, "wait 300", std::string("snap r") + region});
-        const zvtest::Result r = ekliptik(script, kBerlin, "", {}, {"--no-mouse"}, f.monitor);
+        const zvtest::Result r = ekliptik(script, kBerlin, "", {}, {"--no-mouse"}, look.monitor);
         for (const char* region : regionen)
             EXPECT_TRUE(zvtest::matches_golden_png(r.snap(std::string("r") + region),
-                                                   std::string("ecliptic/region") + region + "_" + f.look));
+                                                   std::string("ecliptic/region") + region + "_" + look.name));
     }
 }
 

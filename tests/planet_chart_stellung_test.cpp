@@ -80,16 +80,12 @@ TEST(Planetenstellung, BothScalesAndBackToTheMenu) {
 // Both scales pixel for pixel against their golden pictures (menu, title,
 // orbits, planets, information box), in the colour and the monochrome look.
 TEST(Planetenstellung, BothScalesInBothLooksAsTheirGoldenPictures) {
-    struct Fall {
-        const char* monitor;
-        const char* look;
-    } faelle[] = {{"Color", "farbe"}, {"Mono ", "mono"}};
-    for (const Fall& f : faelle) {
+    for (const zvtest::Look& look : zvtest::kLooks) {
         const zvtest::Result r =
             stellung("i", {"key m", "wait 300", "key s", "wait 300", "key u", "wait 500", "snap aussen"}, false,
-                     "2000-01-01T12:00", f.monitor);
-        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("karte"), std::string("planet_chart/innen_") + f.look));
-        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("aussen"), std::string("planet_chart/aussen_") + f.look));
+                     "2000-01-01T12:00", look.monitor);
+        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("karte"), std::string("planet_chart/innen_") + look.name));
+        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("aussen"), std::string("planet_chart/aussen_") + look.name));
     }
 }
 

@@ -452,19 +452,15 @@ TEST(PlanetariumBild, PolarRegionsAndAMirroredView) {
 // scales and keyboard cross included: the first cartesian picture and the
 // polar regions A, B and C, in the colour and the monochrome look.
 TEST(PlanetariumBild, EveryProjectionInBothLooksAsItsGoldenPicture) {
-    struct Fall {
-        const char* monitor;
-        const char* look;
-    } faelle[] = {{"Color", "farbe"}, {"Mono ", "mono"}};
     const char* bilder[] = {"kartesisch", "polar_a", "polar_b", "polar_c"};
-    for (const Fall& f : faelle) {
+    for (const zvtest::Look& look : zvtest::kLooks) {
         const auto r = zvtest::run(sitzung(
             {"key K",     "key RETURN",   "key RETURN", "key RETURN",   "wait 3000", "snap kartesisch", "key ESC",
              "key P",     "key A",        "wait 3000",  "snap polar_a", "key ESC",   "key P",           "key B",
              "wait 1000", "snap polar_b", "key ESC",    "key P",        "key C",     "wait 1000",       "snap polar_c"},
-            {.monitor = f.monitor}));
+            {.monitor = look.monitor}));
         for (const char* bild : bilder)
-            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(bild), std::string("planetarium/") + bild + "_" + f.look));
+            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(bild), std::string("planetarium/") + bild + "_" + look.name));
     }
 }
 

@@ -179,13 +179,9 @@ TEST_F(JupiterBild, KeysAndClicks) {
 // The whole screen pixel for pixel against its golden picture (tracks, day
 // lines, scale, panel), in the colour and the monochrome look.
 TEST_F(JupiterBild, BothLooksAsTheirGoldenPictures) {
-    struct Fall {
-        const char* monitor;
-        const char* look;
-    } faelle[] = {{"Color", "farbe"}, {"Mono ", "mono"}};
-    for (const Fall& f : faelle) {
-        const auto r = zvtest::run(jupiter_sitzung({"snap bild"}, "Nadel24", f.monitor));
-        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("bild"), std::string("jupiter/monde_") + f.look));
+    for (const zvtest::Look& look : zvtest::kLooks) {
+        const auto r = zvtest::run(jupiter_sitzung({"snap bild"}, "Nadel24", look.monitor));
+        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("bild"), std::string("jupiter/monde_") + look.name));
     }
 }
 

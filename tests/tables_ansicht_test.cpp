@@ -205,10 +205,6 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
 // date lines, marks, panels), in quarter steps, and the right ascension also
 // in year steps, in the colour and the monochrome look.
 TEST(TabellenAnsicht, EveryPageTypeInBothLooksAsItsGoldenPicture) {
-    struct Fall {
-        const char* monitor;
-        const char* look;
-    } faelle[] = {{"Color", "farbe"}, {"Mono ", "mono"}};
     struct Seite {
         const char* name;
         Zeilen antworten;
@@ -217,16 +213,16 @@ TEST(TabellenAnsicht, EveryPageTypeInBothLooksAsItsGoldenPicture) {
         {"rekt_v", {"v", "r"}},      {"hell_v", {"v", "h"}},      {"entf_v", {"v", "e"}}, {"durc_v", {"v", "d"}},
         {"aufg_v", {"v", "s", "5"}}, {"hoeh_v", {"v", "k", "m"}}, {"rekt_j", {"j", "r"}},
     };
-    for (const Fall& f : faelle) {
+    for (const zvtest::Look& look : zvtest::kLooks) {
         Zeilen script;
         for (const Seite& s : seiten) {
             const Zeilen z = seite(s.antworten, s.name);
             script.insert(script.end(), z.begin(), z.end());
             script.insert(script.end(), {"key ESC", "wait 100"});
         }
-        const auto r = zvtest::run(sitzung(script, "2000-01-01T13:00", false, f.monitor));
+        const auto r = zvtest::run(sitzung(script, "2000-01-01T13:00", false, look.monitor));
         for (const Seite& s : seiten)
-            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(s.name), std::string("tables/") + s.name + "_" + f.look));
+            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(s.name), std::string("tables/") + s.name + "_" + look.name));
     }
 }
 

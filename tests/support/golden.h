@@ -32,6 +32,14 @@ std::filesystem::path actual_path(const std::filesystem::path& golden);
 
 }  // namespace golden
 
+// The two looks of the graphic screens: the monitor line of ZV4.INI and the
+// suffix of the golden pictures of that look.
+struct Look {
+    const char* monitor;
+    const char* name;
+};
+inline constexpr Look kLooks[] = {{"Color", "farbe"}, {"Mono ", "mono"}};
+
 // The snapshot's text rows against tests/golden/NAME.txt and their
 // attributes (colours, blinking) against tests/golden/NAME.attr (NAME may
 // name a subfolder: "sheets/sonne_2000").
