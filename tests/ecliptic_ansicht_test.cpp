@@ -8,6 +8,7 @@
 
 #include "ecliptic_sitzung.h"
 #include "state/zustand.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -57,6 +58,21 @@ TEST(EkliptikAnsicht, SixRegionsInColourAndMonochrome) {
             }
         }
         EXPECT_NE(r.snap("menue").text().find("Graphische Darstellungen"), std::string::npos);
+    }
+}
+
+// Every region pixel for pixel against its golden picture (grid, stars,
+// planets, labels, buttons and boxes), in the colour and the monochrome look.
+TEST(EkliptikAnsicht, EveryRegionInBothLooksAsItsGoldenPicture) {
+    const char* regionen[] = {"1", "2", "3", "4", "5", "0"};
+    for (const zvtest::Look& look : zvtest::kLooks) {
+        Zeilen script;
+        for (const char* region : regionen)
+            script.insert(script.end(), {std::string("key ") + region, "wait 300", std::string("snap r") + region});
+        const zvtest::Result r = ekliptik(script, kBerlin, "", {}, {"--no-mouse"}, look.monitor);
+        for (const char* region : regionen)
+            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(std::string("r") + region),
+                                                   std::string("ecliptic/region") + region + "_" + look.name));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "hardcopy_sitzung.h"
 #include "runtime/rng.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace {
@@ -17,13 +18,14 @@ using Zeilen = std::vector<std::string>;
 constexpr std::uint32_t kHellcyan = 0x55FFFF;
 
 // The main menu for the --clock moment at the first site, key S, the answer
-// (a key, or a script line), then the given lines. The printer writes to drucker.prn.
+// (a key, or a script line), then the given lines. The printer writes to
+// drucker.prn; monitor "Color" or "Mono " chooses the look.
 zvtest::Result stellung(const std::string& antwort, const Zeilen& danach, bool maus = false,
-                        const std::string& uhr = "2000-01-01T12:00") {
+                        const std::string& uhr = "2000-01-01T12:00", const std::string& monitor = "Color") {
     zvtest::Session s;
     s.clock = uhr;
     s.default_config = false;
-    s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", "Color");
+    s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", monitor);
     s.script = {"wait 2000"};
     s.script.insert(s.script.end(), 6, "key RETURN");
     s.script.insert(s.script.end(),
@@ -73,6 +75,18 @@ TEST(Planetenstellung, BothScalesAndBackToTheMenu) {
         EXPECT_EQ(r->snap("zurueck").text(), r->snap("menue").text());
     }
     EXPECT_FALSE(gleiche_karte(innen.snap("karte"), aussen.snap("karte")));
+}
+
+// Both scales pixel for pixel against their golden pictures (menu, title,
+// orbits, planets, information box), in the colour and the monochrome look.
+TEST(Planetenstellung, BothScalesInBothLooksAsTheirGoldenPictures) {
+    for (const zvtest::Look& look : zvtest::kLooks) {
+        const zvtest::Result r =
+            stellung("i", {"key m", "wait 300", "key s", "wait 300", "key u", "wait 500", "snap aussen"}, false,
+                     "2000-01-01T12:00", look.monitor);
+        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("karte"), std::string("planet_chart/innen_") + look.name));
+        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("aussen"), std::string("planet_chart/aussen_") + look.name));
+    }
 }
 
 // ESC at the question returns at once: the menu as before, in text mode.

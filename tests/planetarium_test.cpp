@@ -22,6 +22,7 @@
 #include "platform/graph.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
+#include "support/golden.h"
 #include "support/machine.h"
 #include "support/session.h"
 #include "views/planetarium/planetarium_bild.h"
@@ -445,6 +446,22 @@ TEST(PlanetariumBild, PolarRegionsAndAMirroredView) {
     EXPECT_EQ(abweichungen(r.snap("a_gespiegelt"), {'P', 6, 0, 999, 2.5L, 1.8L, true}), 0);
     EXPECT_EQ(abweichungen(r.snap("b"), {'P', 6, 0, 999, 5.0L, 3.6L}), 0);
     EXPECT_EQ(abweichungen(r.snap("c"), {'P', 6, 0, 999, 10.0L, 7.2L}), 0);
+}
+
+// Every projection pixel for pixel against its golden picture, the panels,
+// scales and keyboard cross included: the first cartesian picture and the
+// polar regions A, B and C, in the colour and the monochrome look.
+TEST(PlanetariumBild, EveryProjectionInBothLooksAsItsGoldenPicture) {
+    const char* bilder[] = {"kartesisch", "polar_a", "polar_b", "polar_c"};
+    for (const zvtest::Look& look : zvtest::kLooks) {
+        const auto r = zvtest::run(sitzung(
+            {"key K",     "key RETURN",   "key RETURN", "key RETURN",   "wait 3000", "snap kartesisch", "key ESC",
+             "key P",     "key A",        "wait 3000",  "snap polar_a", "key ESC",   "key P",           "key B",
+             "wait 1000", "snap polar_b", "key ESC",    "key P",        "key C",     "wait 1000",       "snap polar_c"},
+            {.monitor = look.monitor}));
+        for (const char* bild : bilder)
+            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(bild), std::string("planetarium/") + bild + "_" + look.name));
+    }
 }
 
 TEST(PlanetariumBild, ViewAnglesAndZoomSteps) {

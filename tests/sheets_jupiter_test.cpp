@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "runtime/number_text.h"
+#include "support/golden.h"
 #include "support/session.h"
 #include "support/view_test.h"
 
@@ -172,6 +173,15 @@ TEST_F(JupiterBild, KeysAndClicks) {
             for (int x = 170; x <= 470; ++x) weiss += danach.pixel(x, 167) == 0xFFFFFF;
             EXPECT_EQ(weiss > 50, f.dialog);
         }
+    }
+}
+
+// The whole screen pixel for pixel against its golden picture (tracks, day
+// lines, scale, panel), in the colour and the monochrome look.
+TEST_F(JupiterBild, BothLooksAsTheirGoldenPictures) {
+    for (const zvtest::Look& look : zvtest::kLooks) {
+        const auto r = zvtest::run(jupiter_sitzung({"snap bild"}, "Nadel24", look.monitor));
+        EXPECT_TRUE(zvtest::matches_golden_png(r.snap("bild"), std::string("jupiter/monde_") + look.name));
     }
 }
 

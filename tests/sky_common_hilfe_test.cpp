@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "hardcopy_sitzung.h"
 #include "input/maus.h"
 #include "platform/display.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_host.h"
 #include "state/zustand.h"
+#include "support/golden.h"
 #include "support/inprocess.h"
+#include "support/session.h"
 #include "support/view_test.h"
 #include "views/sky_common/himmel_hilfe.h"
 
@@ -170,6 +173,29 @@ TEST_F(Seite, KeysAndLeftClicksEndThePagesAndLeaveNothingBehind) {
 
 // Right-button releases before a page do not end it; the page waits for
 // the key of the script.
+// Both pages pixel for pixel against their golden pictures, called by the
+// planetarium's F1: in the colour look (blue ground) without a mouse, and in
+// the monochrome look with one, whose second page names other keys.
+TEST(Hilfe, BothPagesAsTheirGoldenPictures) {
+    struct Fall {
+        const char* monitor;
+        bool maus;
+        const char* name;
+    } faelle[] = {{"Color", false, "farbe_tasten"}, {"Mono ", true, "mono_maus"}};
+    for (const Fall& f : faelle) {
+        zvtest::Session s;
+        s.clock = "2000-01-01T21:00";
+        s.default_config = false;
+        s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", f.monitor);
+        if (!f.maus) s.args = {"--no-mouse"};
+        s.script = zvtest::to_main_menu({"key P", "key 7", "key K", "key RETURN", "key RETURN", "key RETURN",
+                                         "wait 3000", "key F1", "snap seite1", "key a", "snap seite2", "key b"});
+        const zvtest::Result r = zvtest::run(s);
+        for (const char* seite : {"seite1", "seite2"})
+            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(seite), std::string("help/") + seite + "_" + f.name));
+    }
+}
+
 TEST(Hilfe, ARightClickDoesNotEndAPage) {
     zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "snap seite1", "key a", "wait 100", "key b"}, {}, [] {
         zvtest::start_graphics();

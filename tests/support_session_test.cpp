@@ -123,6 +123,27 @@ TEST_F(Golden, TextMismatchNamesTheFirstRowsAndLeavesTheActualBeside) {
     EXPECT_FALSE(std::filesystem::exists(zvtest::golden::actual_path(datei)));
 }
 
+// Key F changes only the colours of "an" and "aus" in row 15: the text
+// matches, the attributes fail and name that row.
+TEST_F(Golden, ScreenComparesTheAttributesBesideTheText) {
+    const ZweiBilder b = zwei_bilder();
+    ASSERT_EQ(b.an().text(), b.aus().text());
+    const auto basis = dir_ / "menue";
+    EXPECT_FALSE(zvtest::golden::compare_screen(b.an(), basis));  // writes both golden files
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "menue.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "menue.attr"));
+    EXPECT_TRUE(zvtest::golden::compare_screen(b.an(), basis));
+    const ::testing::AssertionResult r = zvtest::golden::compare_screen(b.aus(), basis);
+    ASSERT_FALSE(r);
+    const std::string text = r.message();
+    EXPECT_NE(text.find("menue.attr"), std::string::npos) << text;
+    EXPECT_EQ(text.find("menue.txt"), std::string::npos) << text;
+    EXPECT_NE(text.find("row 15\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("row 14\n"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "menue-ACTUAL.attr"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "menue-ACTUAL.txt"));
+}
+
 TEST_F(Golden, PictureMismatchCountsThePixelsAndNamesTheFirst) {
     const ZweiBilder b = zwei_bilder();
     const auto datei = dir_ / "menue.png";

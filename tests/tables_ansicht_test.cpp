@@ -10,6 +10,7 @@
 #include "astro_moment.h"
 #include "hardcopy_sitzung.h"
 #include "platform/display.h"
+#include "support/golden.h"
 #include "support/session.h"
 #include "tables_zeilen.h"
 #include "views/tables/tabellen_aufgang.h"
@@ -20,12 +21,14 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
-// The main menu at the --clock moment (Münster, zone +1), then the lines.
-zvtest::Session sitzung(const Zeilen& danach, const std::string& uhr = "2000-01-01T13:00", bool maus = false) {
+// The main menu at the --clock moment (Münster, zone +1), then the lines;
+// monitor "Color" or "Mono " chooses the look.
+zvtest::Session sitzung(const Zeilen& danach, const std::string& uhr = "2000-01-01T13:00", bool maus = false,
+                        const std::string& monitor = "Color") {
     zvtest::Session s;
     s.clock = uhr;
     s.default_config = false;
-    s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", "Color");
+    s.files["ZV4.INI"] = hardcopy_test::zv4_ini("Nadel24", monitor);
     s.args = {"--printer drucker.prn"};
     if (!maus) s.args.push_back("--no-mouse");
     s.script = {"wait 2000"};
@@ -195,6 +198,31 @@ TEST(TabellenAnsicht, EveryPageOfAQuarterAndAYearShowsTheComputedPositions) {
         const tables_test::Seitenlauf spaeter{jd + 1, jd + 1, t.schritt};
         EXPECT_LT(tables_test::anteil(spaeter, 16, [&](int y) { return seiten[2].treffer(r.snap("mond_ra"), y); }),
                   0.2);
+    }
+}
+
+// Every page type pixel for pixel against its golden picture (frame, title,
+// date lines, marks, panels), in quarter steps, and the right ascension also
+// in year steps, in the colour and the monochrome look.
+TEST(TabellenAnsicht, EveryPageTypeInBothLooksAsItsGoldenPicture) {
+    struct Seite {
+        const char* name;
+        Zeilen antworten;
+    };
+    const Seite seiten[] = {
+        {"rekt_v", {"v", "r"}},      {"hell_v", {"v", "h"}},      {"entf_v", {"v", "e"}}, {"durc_v", {"v", "d"}},
+        {"aufg_v", {"v", "s", "5"}}, {"hoeh_v", {"v", "k", "m"}}, {"rekt_j", {"j", "r"}},
+    };
+    for (const zvtest::Look& look : zvtest::kLooks) {
+        Zeilen script;
+        for (const Seite& s : seiten) {
+            const Zeilen z = seite(s.antworten, s.name);
+            script.insert(script.end(), z.begin(), z.end());
+            script.insert(script.end(), {"key ESC", "wait 100"});
+        }
+        const auto r = zvtest::run(sitzung(script, "2000-01-01T13:00", false, look.monitor));
+        for (const Seite& s : seiten)
+            EXPECT_TRUE(zvtest::matches_golden_png(r.snap(s.name), std::string("tables/") + s.name + "_" + look.name));
     }
 }
 

@@ -49,6 +49,21 @@ template <class Write, class Compare>
     return ::testing::AssertionFailure() << golden << " differs; this run's screen is in " << actual << "\n" << problem;
 }
 
+// The attribute bytes of the rows in hex, a row a line, as the program
+// writes NAME.attr.
+std::string attribute_rows(const Snapshot& snap) {
+    std::string rows;
+    for (const auto& row : snap.attr) {
+        for (std::uint8_t a : row) {
+            char byte[3];
+            std::snprintf(byte, sizeof byte, "%02X", a);
+            rows += byte;
+        }
+        rows += "\n";
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::filesystem::path actual_path(const fs::path& golden) {
@@ -99,10 +114,21 @@ std::filesystem::path actual_path(const fs::path& golden) {
         });
 }
 
+::testing::AssertionResult compare_screen(const Snapshot& snap, const fs::path& base) {
+    const fs::path name = base.filename();
+    const ::testing::AssertionResult text =
+        compare_text(snap.text() + "\n", base.parent_path() / (name.string() + ".txt"));
+    const ::testing::AssertionResult attributes =
+        compare_text(attribute_rows(snap), base.parent_path() / (name.string() + ".attr"));
+    if (text && attributes) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (text ? "" : text.message()) << (text || attributes ? "" : "\n")
+                                         << (attributes ? "" : attributes.message());
+}
+
 }  // namespace golden
 
 ::testing::AssertionResult matches_golden_text(const Snapshot& snap, const std::string& name) {
-    return golden::compare_text(snap.text() + "\n", golden::directory() / (name + ".txt"));
+    return golden::compare_screen(snap, golden::directory() / name);
 }
 
 ::testing::AssertionResult matches_golden_png(const Snapshot& snap, const std::string& name) {
