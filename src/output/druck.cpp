@@ -150,7 +150,9 @@ void drucker_init(printer::Job& drucker) { drucker.send("\x1b@"); }
 bool drucken(const DruckWahl& w) {
     Zustand& z = ZUSTAND;
     printer::Job drucker;
-    drucker.send("ZENITHOVAR 5.0 - Astronomische Datenbank\r\n");
+    const std::string kopf = "ZENITHOVAR 5.0 - Astronomische Datenbank";
+    if (printer::Page* seite = drucker.page()) seite->heading = kopf;
+    drucker.send(kopf + "\r\n");
     if (z.DRUCKER_ART == "HP_Jet ") z.DRUCKER_ART = "HPLaser";
     if (z.DRUCKER_ART == "HPLaser") {
         HP_RASTER(w.klein ? 100 : 75, drucker);
