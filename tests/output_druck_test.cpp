@@ -41,6 +41,31 @@ fs::path temp_dir(const std::string& name) {
     return d;
 }
 
+// A spooler on PATH whose default destination is "Fake": lp keeps its
+// arguments and its input as jobN.args and jobN.pdf in its own directory.
+std::string falscher_spooler(const fs::path& d) {
+    const fs::path bin = d / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "lpstat") << "#!/bin/sh\necho 'system default destination: Fake'\n";
+    std::ofstream(bin / "lp") << "#!/bin/sh\nd=$(dirname \"$0\")\nn=$(ls \"$d\" | grep -c '\\.pdf$')\n"
+                                 "printf '%s\\n' \"$@\" > \"$d/job$n.args\"\ncat > \"$d/job$n.pdf\"\n";
+    for (const char* name : {"lp", "lpstat"})
+        fs::permissions(bin / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    return bin.string() + ":" + std::getenv("PATH");
+}
+
+// What a command writes on its standard output.
+std::string ausgabe(const std::string& befehl) {
+    std::string text;
+    std::FILE* p = popen(befehl.c_str(), "r");
+    if (!p) return text;
+    char puffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) text.append(puffer, n);
+    pclose(p);
+    return text;
+}
+
 // ---- The printer channel -------------------------------------------------
 
 TEST(DruckerKanal, ReadyWhenTheDestinationCanTakeBytes) {
@@ -58,6 +83,9 @@ TEST(DruckerKanal, ReadyWhenTheDestinationCanTakeBytes) {
         {"|/bin/true", true},
         {"|no-such-spooler-zv -o raw", false},
         {"|", false},
+        {"pdf:" + (d / "neu.pdf").string(), true},
+        {"pdf:/nonexistent-zv-dir/x.pdf", false},
+        {"pdf:" + d.string(), false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(printer::ready(f.ziel), f.bereit) << f.ziel;
     EXPECT_FALSE(fs::exists(d / "neu.prn")) << "the ready test must not create the file";
@@ -534,19 +562,6 @@ TEST(DruckAusgabe, AFailedPrintIsReportedAndTheViewGoesOn) {
 
 // ---- PDF pages for the spooler and for files -----------------------------
 
-// A spooler on PATH whose default destination is "Fake": lp keeps its
-// arguments and its input as jobN.args and jobN.pdf in its own directory.
-std::string falscher_spooler(const fs::path& d) {
-    const fs::path bin = d / "bin";
-    fs::create_directories(bin);
-    std::ofstream(bin / "lpstat") << "#!/bin/sh\necho 'system default destination: Fake'\n";
-    std::ofstream(bin / "lp") << "#!/bin/sh\nd=$(dirname \"$0\")\nn=$(ls \"$d\" | grep -c '\\.pdf$')\n"
-                                 "printf '%s\\n' \"$@\" > \"$d/job$n.args\"\ncat > \"$d/job$n.pdf\"\n";
-    for (const char* name : {"lp", "lpstat"})
-        fs::permissions(bin / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-    return bin.string() + ":" + std::getenv("PATH");
-}
-
 // What a printer puts on paper for a byte stream: dots on a grid, the top
 // left dot where the picture starts below the heading line.
 struct Papier {
@@ -617,17 +632,6 @@ std::vector<std::string> hardcopies(const std::string& strom, std::string& kopf)
     return teile;
 }
 
-std::string ausgabe(const std::string& befehl) {
-    std::string text;
-    std::FILE* p = popen(befehl.c_str(), "r");
-    if (!p) return text;
-    char puffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) text.append(puffer, n);
-    pclose(p);
-    return text;
-}
-
 // Page `seite` of the PDF rendered at the paper's resolution without
 // smoothing, compared dot by dot with the paper below the heading line; the
 // picture starts a quarter inch from the left edge and a quarter inch plus
@@ -663,6 +667,67 @@ int pdf_vergleichen(const std::string& pdf, int seite, const Papier& p) {
                 ADD_FAILURE() << "page " << seite << ": dot " << x - x0 << ", " << y - y0;
         }
     return falsch;
+}
+
+TEST(DruckerKanal, CommandLinePathsBecomeAbsolute) {
+    const std::string hier = fs::current_path().string();
+    struct Fall {
+        std::string ziel, danach;
+    };
+    const Fall faelle[] = {
+        {"", ""},
+        {"lp-raw", "lp-raw"},
+        {"|lp -d Laser", "|lp -d Laser"},
+        {"druck.prn", hier + "/druck.prn"},
+        {"/dev/usb/lp0", "/dev/usb/lp0"},
+        {"pdf:seiten.pdf", "pdf:" + hier + "/seiten.pdf"},
+        {"pdf:/tmp/seiten.pdf", "pdf:/tmp/seiten.pdf"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(printer::from_command_line(f.ziel), f.danach) << f.ziel;
+}
+
+// Each hardcopy to a PDF file adds a page; the file is a whole document
+// after each one. Printer bytes sent meanwhile do not go into it.
+TEST(DruckerKanal, APdfFileGainsAPageForEachHardcopy) {
+    const fs::path d = temp_dir("pdf_datei");
+    const std::string ziel = "pdf:" + (d / "seiten.pdf").string();
+    for (int i = 1; i <= 3; ++i) {
+        printer::Job job(ziel);
+        ASSERT_NE(job.page(), nullptr);
+        job.page()->heading = "Seite " + std::to_string(i);
+        job.page()->grid(72, 72, 100);
+        for (int x = 0; x < 10 * i; ++x) job.page()->set(x, 5);
+        EXPECT_TRUE(job.send("\x1b@ keine Druckerbytes"));
+        ASSERT_TRUE(job.finish());
+        const std::string info = ausgabe("pdfinfo '" + (d / "seiten.pdf").string() + "'");
+        EXPECT_NE(info.find("Pages:           " + std::to_string(i)), std::string::npos) << info;
+    }
+    const std::string text = ausgabe("pdftotext '" + (d / "seiten.pdf").string() + "' -");
+    EXPECT_LT(text.find("Seite 1"), text.find("Seite 3"));
+    EXPECT_EQ(text.find("keine"), std::string::npos);
+    // A file that cannot be written is a failed print.
+    printer::Job nirgends("pdf:" + (d / "fehlt" / "x.pdf").string());
+    EXPECT_FALSE(nirgends.finish());
+    fs::remove_all(d);
+}
+
+// lp-raw hands the printer bytes to the spooler in raw mode; a byte
+// destination has no page.
+TEST(DruckerKanal, LpRawSendsTheBytesToTheSpoolerUnchanged) {
+    const fs::path d = temp_dir("lp_raw");
+    const std::string pfad = std::getenv("PATH");
+    setenv("PATH", falscher_spooler(d).c_str(), 1);
+    EXPECT_TRUE(printer::ready("lp-raw"));
+    EXPECT_TRUE(printer::ready(""));
+    const std::string roh("\x1b@\0\xff\r\n", 6);
+    printer::Job job("lp-raw");
+    EXPECT_EQ(job.page(), nullptr);
+    EXPECT_TRUE(job.send(roh));
+    EXPECT_TRUE(job.finish());
+    setenv("PATH", pfad.c_str(), 1);
+    EXPECT_EQ(lesen(d / "bin" / "job0.pdf"), roh);
+    EXPECT_EQ(lesen(d / "bin" / "job0.args"), "-o\nraw\n");
+    fs::remove_all(d);
 }
 
 // The spooler gets a PDF page for each hardcopy, without raw mode, that
