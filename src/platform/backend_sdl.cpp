@@ -442,8 +442,9 @@ std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_vi
 }  // namespace pc
 
 // For sanitizer builds: the system libraries under SDL (D-Bus, X11, the
-// GL drivers) keep allocations until the process ends; they are not ours.
+// GL drivers) and the fonts of the printed page (fontconfig) keep
+// allocations until the process ends; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:dri.so\n"
-           "leak:libasound.so\nleak:libpulse\n";
+           "leak:libasound.so\nleak:libpulse\nleak:libfontconfig.so\n";
 }
