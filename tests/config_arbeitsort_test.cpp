@@ -11,6 +11,7 @@
 #include "config/arbeitsort.h"
 #include "config/zv4_ini.h"
 #include "files/zeilen.h"
+#include "platform/pictures.h"
 
 namespace {
 
@@ -79,6 +80,36 @@ TEST_F(Arbeitsort, TheCurrentDirectoryWinsWhenItHoldsTheFiles) {
     EXPECT_EQ(arbeitsort::verzeichnis(u_), "");
 }
 
+// Pictures of the installed program go to ZENITHOVAR in the user's pictures
+// folder; in a directory with the files and from the build tree they stay
+// in the current directory.
+TEST_F(Arbeitsort, PicturesGoToTheUsersPicturesFolder) {
+    const std::string home = u_.home;
+    struct Fall {
+        std::string bilder;  // what xdg-user-dir PICTURES answers
+        bool installiert;
+        std::string erwartet;
+    } faelle[] = {
+        {"/bilder/Eigene Bilder", true, "/bilder/Eigene Bilder/ZENITHOVAR"},
+        {home + "/Bilder", true, home + "/Bilder/ZENITHOVAR"},
+        {"", true, home + "/Pictures/ZENITHOVAR"},    // not asked
+        {home, true, home + "/Pictures/ZENITHOVAR"},  // no folder of its own set
+        {home + "/", true, home + "/Pictures/ZENITHOVAR"},
+        {"Bilder", true, home + "/Pictures/ZENITHOVAR"},  // not a path
+        {"/bilder", false, ""},                           // the build tree
+    };
+    const std::string daten = u_.daten;
+    for (const Fall& f : faelle) {
+        u_.bilder = f.bilder;
+        u_.daten = f.installiert ? daten : "";
+        EXPECT_EQ(arbeitsort::bilder_ordner(u_), f.erwartet) << f.bilder;
+    }
+    u_.daten = daten;
+    u_.bilder.clear();
+    std::ofstream("ZV4.INI") << "x";
+    EXPECT_EQ(arbeitsort::bilder_ordner(u_), "");
+}
+
 TEST_F(Arbeitsort, TheFirstStartPreparesTheDirectoryAndMovesIntoIt) {
     std::string meldung;
     ASSERT_TRUE(arbeitsort::einrichten(u_, 7, meldung)) << meldung;
@@ -92,6 +123,7 @@ TEST_F(Arbeitsort, TheFirstStartPreparesTheDirectoryAndMovesIntoIt) {
     EXPECT_EQ(k.ORTS_NAME[2], zv4ini::name_zeile("St. Lucia"));
     EXPECT_EQ(k.DRUCKER_ART, "NOPrint");
     EXPECT_EQ(k.MONITOR_ART, "Color");
+    EXPECT_EQ(pc::picture_folder(), u_.home + "/Pictures/ZENITHOVAR");
 
     // A later start keeps what the user has: setup's choices and the files.
     std::ofstream(ziel / "ZV4.INI") << "eigene";

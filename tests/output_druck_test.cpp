@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,31 @@ fs::path temp_dir(const std::string& name) {
     return d;
 }
 
+// A spooler on PATH whose default destination is "Fake": lp keeps its
+// arguments and its input as jobN.args and jobN.pdf in its own directory.
+std::string falscher_spooler(const fs::path& d) {
+    const fs::path bin = d / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "lpstat") << "#!/bin/sh\necho 'system default destination: Fake'\n";
+    std::ofstream(bin / "lp") << "#!/bin/sh\nd=$(dirname \"$0\")\nn=$(ls \"$d\" | grep -c '\\.pdf$')\n"
+                                 "printf '%s\\n' \"$@\" > \"$d/job$n.args\"\ncat > \"$d/job$n.pdf\"\n";
+    for (const char* name : {"lp", "lpstat"})
+        fs::permissions(bin / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    return bin.string() + ":" + std::getenv("PATH");
+}
+
+// What a command writes on its standard output.
+std::string ausgabe(const std::string& befehl) {
+    std::string text;
+    std::FILE* p = popen(befehl.c_str(), "r");
+    if (!p) return text;
+    char puffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) text.append(puffer, n);
+    pclose(p);
+    return text;
+}
+
 // ---- The printer channel -------------------------------------------------
 
 TEST(DruckerKanal, ReadyWhenTheDestinationCanTakeBytes) {
@@ -56,6 +83,9 @@ TEST(DruckerKanal, ReadyWhenTheDestinationCanTakeBytes) {
         {"|/bin/true", true},
         {"|no-such-spooler-zv -o raw", false},
         {"|", false},
+        {"pdf:" + (d / "neu.pdf").string(), true},
+        {"pdf:/nonexistent-zv-dir/x.pdf", false},
+        {"pdf:" + d.string(), false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(printer::ready(f.ziel), f.bereit) << f.ziel;
     EXPECT_FALSE(fs::exists(d / "neu.prn")) << "the ready test must not create the file";
@@ -528,6 +558,219 @@ TEST(DruckAusgabe, AFailedPrintIsReportedAndTheViewGoesOn) {
     EXPECT_GT(zaehlen(f, 200, 228, 440, 241, kRot), 40);
     EXPECT_EQ(r.snap("weiter").rgb, r.snap("bild").rgb);
     EXPECT_FALSE(hardcopy_test::gleiche_ansicht(r.snap("end"), r.snap("bild"))) << "the second key leaves the view";
+}
+
+// ---- PDF pages for the spooler and for files -----------------------------
+
+// What a printer puts on paper for a byte stream: dots on a grid, the top
+// left dot where the picture starts below the heading line.
+struct Papier {
+    double dpi_x = 0, dpi_y = 0;
+    std::vector<std::vector<bool>> zeilen;
+    void setzen(int x, int y) {
+        if (y >= static_cast<int>(zeilen.size())) zeilen.resize(static_cast<std::size_t>(y) + 1);
+        auto& z = zeilen[static_cast<std::size_t>(y)];
+        if (x >= static_cast<int>(z.size())) z.resize(static_cast<std::size_t>(x) + 1);
+        z[static_cast<std::size_t>(x)] = true;
+    }
+    bool punkt(int x, int y) const {
+        if (y < 0 || y >= static_cast<int>(zeilen.size())) return false;
+        const auto& z = zeilen[static_cast<std::size_t>(y)];
+        return x >= 0 && x < static_cast<int>(z.size()) && z[static_cast<std::size_t>(x)];
+    }
+};
+
+// One hardcopy's stream after its heading: ESC @, the line spacing, bands.
+// ESC Z prints 240 dots an inch, ESC * 39 180; a 9-pin printer feeds n/216
+// in for ESC 3 n and its pins are 1/72 in apart, a 24-pin one n/180 and 1/180.
+Papier nadel_papier(const std::string& strom, int pins, std::string& fehler) {
+    Papier p;
+    const bool neun = pins == 8;
+    p.dpi_x = ZUSTAND.DRUCKGRAFIK == "\x1bZ" ? 240 : 180;
+    p.dpi_y = neun ? 216 : 180;
+    const int pin_hoehe = neun ? 3 : 1;
+    ZUSTAND.ZEILENABSTAND = strom.substr(2, 3);
+    if (strom.compare(2, 2,
+                      "\x1b"
+                      "3") != 0)
+        fehler = "no ESC 3 line spacing";
+    const int vorschub = static_cast<unsigned char>(strom[4]);
+    const NadelStrom baender = nadel_zerlegen(strom.substr(2), pins, fehler);
+    for (std::size_t c = 0; c < baender.baender.size(); ++c)
+        for (std::size_t i = 0; i < baender.baender[c].size(); ++i)
+            for (int bit = 0; bit < 8; ++bit)
+                if ((static_cast<unsigned char>(baender.baender[c][i]) >> (7 - bit)) & 1) {
+                    const int pin = static_cast<int>(i % static_cast<std::size_t>(pins / 8)) * 8 + bit;
+                    for (int k = 0; k < pin_hoehe; ++k)
+                        p.setzen(static_cast<int>(i) / (pins / 8),
+                                 static_cast<int>(c) * vorschub + pin * pin_hoehe + k);
+                }
+    return p;
+}
+
+// Laser rows follow each other at the resolution ESC * t announces.
+Papier hp_papier(const std::string& strom, std::string& fehler) {
+    const HpStrom h = hp_zerlegen(strom, fehler);
+    Papier p;
+    p.dpi_x = p.dpi_y = std::stod(h.dpi);
+    for (std::size_t k = 0; k < h.zeilen.size(); ++k)
+        for (int x = 0; x < 640; ++x)
+            if ((static_cast<unsigned char>(h.zeilen[k][static_cast<std::size_t>(x / 8)]) >> (7 - x % 8)) & 1)
+                p.setzen(x, static_cast<int>(k));
+    return p;
+}
+
+// The hardcopies of a raw stream, each from its heading on.
+std::vector<std::string> hardcopies(const std::string& strom, std::string& kopf) {
+    std::vector<std::string> teile;
+    kopf = strom.substr(0, strom.find("\r\n") + 2);
+    for (std::size_t pos = 0; pos < strom.size();) {
+        const std::size_t weiter = strom.find(kopf, pos + kopf.size());
+        teile.push_back(strom.substr(pos + kopf.size(), weiter - pos - kopf.size()));
+        pos = weiter;
+    }
+    return teile;
+}
+
+// Page `seite` of the PDF rendered at the paper's resolution without
+// smoothing, compared dot by dot with the paper below the heading line; the
+// picture starts a quarter inch from the left edge and a quarter inch plus
+// one line of 1/6 in from the top, on whole dots.
+int pdf_vergleichen(const std::string& pdf, int seite, const Papier& p) {
+    const std::string bild = pdf + ".pgm";
+    const std::string befehl = "pdftoppm -gray -aa no -aaVector no -singlefile -f " + std::to_string(seite) + " -l " +
+                               std::to_string(seite) + " -rx " + std::to_string(p.dpi_x) + " -ry " +
+                               std::to_string(p.dpi_y) + " '" + pdf + "' '" + pdf + "'";
+    if (std::system(befehl.c_str()) != 0) {
+        ADD_FAILURE() << befehl;
+        return -1;
+    }
+    std::ifstream in(bild, std::ios::binary);
+    std::string art;
+    int breite = 0, hoehe = 0, hoechst = 0;
+    in >> art >> breite >> hoehe >> hoechst;
+    in.get();
+    std::vector<unsigned char> grau(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    in.read(reinterpret_cast<char*>(grau.data()), static_cast<std::streamsize>(grau.size()));
+    EXPECT_EQ(art, "P5");
+    const int x0 = static_cast<int>(std::lround(0.25 * p.dpi_x));
+    const int y0 = static_cast<int>(std::lround((0.25 + 1.0 / 6) * p.dpi_y));
+    EXPECT_GT(breite, x0 + static_cast<int>(p.zeilen.empty() ? 0 : p.zeilen[0].size()));
+    EXPECT_GT(hoehe, y0 + static_cast<int>(p.zeilen.size()));
+    int falsch = 0;
+    for (int y = y0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            const bool schwarz_dort =
+                grau[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)] <
+                128;
+            if (schwarz_dort != p.punkt(x - x0, y - y0) && falsch++ < 5)
+                ADD_FAILURE() << "page " << seite << ": dot " << x - x0 << ", " << y - y0;
+        }
+    return falsch;
+}
+
+TEST(DruckerKanal, CommandLinePathsBecomeAbsolute) {
+    const std::string hier = fs::current_path().string();
+    struct Fall {
+        std::string ziel, danach;
+    };
+    const Fall faelle[] = {
+        {"", ""},
+        {"lp-raw", "lp-raw"},
+        {"|lp -d Laser", "|lp -d Laser"},
+        {"druck.prn", hier + "/druck.prn"},
+        {"/dev/usb/lp0", "/dev/usb/lp0"},
+        {"pdf:seiten.pdf", "pdf:" + hier + "/seiten.pdf"},
+        {"pdf:/tmp/seiten.pdf", "pdf:/tmp/seiten.pdf"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(printer::from_command_line(f.ziel), f.danach) << f.ziel;
+}
+
+// Each hardcopy to a PDF file adds a page; the file is a whole document
+// after each one. Printer bytes sent meanwhile do not go into it.
+TEST(DruckerKanal, APdfFileGainsAPageForEachHardcopy) {
+    const fs::path d = temp_dir("pdf_datei");
+    const std::string ziel = "pdf:" + (d / "seiten.pdf").string();
+    for (int i = 1; i <= 3; ++i) {
+        printer::Job job(ziel);
+        ASSERT_NE(job.page(), nullptr);
+        job.page()->heading = "Seite " + std::to_string(i);
+        job.page()->grid(72, 72, 100);
+        for (int x = 0; x < 10 * i; ++x) job.page()->set(x, 5);
+        EXPECT_TRUE(job.send("\x1b@ keine Druckerbytes"));
+        ASSERT_TRUE(job.finish());
+        const std::string info = ausgabe("pdfinfo '" + (d / "seiten.pdf").string() + "'");
+        EXPECT_NE(info.find("Pages:           " + std::to_string(i)), std::string::npos) << info;
+    }
+    const std::string text = ausgabe("pdftotext '" + (d / "seiten.pdf").string() + "' -");
+    EXPECT_LT(text.find("Seite 1"), text.find("Seite 3"));
+    EXPECT_EQ(text.find("keine"), std::string::npos);
+    // A file that cannot be written is a failed print.
+    printer::Job nirgends("pdf:" + (d / "fehlt" / "x.pdf").string());
+    EXPECT_FALSE(nirgends.finish());
+    fs::remove_all(d);
+}
+
+// lp-raw hands the printer bytes to the spooler in raw mode; a byte
+// destination has no page.
+TEST(DruckerKanal, LpRawSendsTheBytesToTheSpoolerUnchanged) {
+    const fs::path d = temp_dir("lp_raw");
+    const std::string pfad = std::getenv("PATH");
+    setenv("PATH", falscher_spooler(d).c_str(), 1);
+    EXPECT_TRUE(printer::ready("lp-raw"));
+    EXPECT_TRUE(printer::ready(""));
+    const std::string roh("\x1b@\0\xff\r\n", 6);
+    printer::Job job("lp-raw");
+    EXPECT_EQ(job.page(), nullptr);
+    EXPECT_TRUE(job.send(roh));
+    EXPECT_TRUE(job.finish());
+    setenv("PATH", pfad.c_str(), 1);
+    EXPECT_EQ(lesen(d / "bin" / "job0.pdf"), roh);
+    EXPECT_EQ(lesen(d / "bin" / "job0.args"), "-o\nraw\n");
+    fs::remove_all(d);
+}
+
+// The spooler gets a PDF page for each hardcopy, without raw mode, that
+// carries the dots the printer bytes of the same hardcopy carry.
+TEST(DruckPdf, TheSpoolerGetsTheSameDotsAsAPage) {
+    struct Fall {
+        const char* art;
+        int pins;  // 0: laser
+    };
+    const Fall faelle[] = {{"Nadel_9", 8}, {"Nadel24", 24}, {"HPLaser", 0}};
+    const std::vector<std::string> drei = {"key p", "wait 500", "key k", "wait 500", "key p", "wait 500",
+                                           "key n", "wait 500", "key p", "wait 500", "key g", "wait 500"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        const fs::path d = temp_dir(std::string("pdf_") + f.art);
+        zvtest::Session roh = jupiter_sitzung(drei, f.art);
+        zvtest::Session spooler = roh;
+        spooler.args = {"--no-mouse"};
+        spooler.env["PATH"] = falscher_spooler(d);
+        const auto r_roh = zvtest::run(roh);
+        const auto r_pdf = zvtest::run(spooler);
+        std::string kopf;
+        const std::vector<std::string> teile = hardcopies(r_roh.file("drucker.prn"), kopf);
+        ASSERT_EQ(teile.size(), 3u);
+        drucker_einstellen(f.art);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE("hardcopy " + std::to_string(i));
+            const std::string job = (d / "bin" / ("job" + std::to_string(i))).string();
+            ASSERT_TRUE(fs::exists(job + ".pdf"));
+            EXPECT_EQ(lesen(job + ".args").find("raw"), std::string::npos) << lesen(job + ".args");
+            EXPECT_NE(ausgabe("pdfinfo '" + job + ".pdf'").find("Pages:           1"), std::string::npos);
+            EXPECT_NE(ausgabe("pdftotext '" + job + ".pdf' -").find("ZENITHOVAR 5.0 - Astronomische Datenbank"),
+                      std::string::npos);
+            std::string fehler;
+            const Papier p = f.pins ? nadel_papier(teile[static_cast<std::size_t>(i)], f.pins, fehler)
+                                    : hp_papier(teile[static_cast<std::size_t>(i)], fehler);
+            ASSERT_EQ(fehler, "");
+            ASSERT_GT(p.zeilen.size(), 100u);
+            EXPECT_EQ(pdf_vergleichen(job + ".pdf", 1, p), 0);
+        }
+        EXPECT_FALSE(fs::exists(d / "bin" / "job3.pdf"));
+        fs::remove_all(d);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "hardcopy_sitzung.h"
 #include "output/pcx.h"
 #include "platform/display.h"
+#include "platform/pictures.h"
 #include "support/machine.h"
 #include "support/session.h"
 
@@ -121,6 +122,20 @@ TEST_F(PcxTest, TakesTheFirstFreeCounter) {
     EXPECT_EQ(PCX_SCHREIBEN(0, 0, 639, 349, "05_01_01.PCX"), "10");
 }
 
+// A counter is taken by a picture of its stem, PCX or PNG in any case; in a
+// picture folder of its own, the names are counted and written there.
+TEST_F(PcxTest, APngTakesTheCounterTooAndTheFolderIsMadeWhenMissing) {
+    for (const char* n : {"05_01_01.png", "05_01_02.PNG", "05_01_03.pcx", "05_01_04.txt"}) anlegen(n);
+    EXPECT_EQ(PCX_SCHREIBEN(0, 0, 639, 349, "05_01_01.PCX"), "04");
+    pc::set_picture_folder((dir_ / "Bilder" / "ZENITHOVAR").string());
+    anlegen("05_01_05.PCX");  // the current directory no longer counts
+    EXPECT_EQ(PCX_SCHREIBEN(0, 0, 639, 349, "05_01_01.PCX"), "01");
+    EXPECT_TRUE(fs::exists(dir_ / "Bilder" / "ZENITHOVAR" / "05_01_01.PCX"));
+    std::ofstream(dir_ / "Bilder" / "ZENITHOVAR" / "05_01_02.png") << "x";
+    EXPECT_EQ(PCX_SCHREIBEN(0, 0, 639, 349, "05_01_01.PCX"), "03");
+    pc::set_picture_folder("");
+}
+
 TEST_F(PcxTest, FailsWithoutLeavingAFile) {
     // All 99 names of the day exist: nothing is written.
     for (int i = 1; i <= 99; ++i) {
@@ -203,6 +218,21 @@ TEST(PcxSitzung, TheFileHoldsTheScreenInTheConstantPalette) {
     }
     EXPECT_EQ(falsch, 0);
     EXPECT_EQ(r.snap("danach").rgb, bild.rgb);
+}
+
+// Beside the PCX, D writes the picture in the colours the screen shows:
+// the PNG decodes to the screen's pixels, and the pair shares its counter.
+TEST(PcxSitzung, APngBesideItShowsTheScreensColours) {
+    auto s = hardcopy_test::jupiter_sitzung({"snap bild", "key p", "wait 500", "key d", "wait 500", "snap danach"});
+    s.files["05_01_01.png"] = "x";
+    const auto r = zvtest::run(s);
+    EXPECT_TRUE(fs::exists(r.dir + "/05_01_02.PCX"));
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> rgb;
+    ASSERT_TRUE(zvtest::read_png(r.dir + "/05_01_02.png", w, h, rgb));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 350);
+    EXPECT_EQ(rgb, r.snap("bild").rgb);
 }
 
 TEST(PcxSitzung, CounterAndFailureInTheSession) {

@@ -17,6 +17,8 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
+#include "platform/pictures.h"
+#include "platform/png.h"
 #include "platform/printer_port.h"
 #include "platform/render.h"
 #include "runtime/cp437.h"
@@ -462,6 +464,43 @@ TEST(Window, IdleWindowUsesNoMeasurableCpuWhileWaitingForAKey) {
     // A busy loop would use the whole 2 s; a sleeping program wakes only to blink.
     EXPECT_LT(used, 0.2) << "CPU seconds in 2 s of waiting";
     std::printf("CPU while waiting 2 s: %.3f s\n", used);
+}
+
+// F12 saves the picture as the window shows it, without the pointer, in
+// the picture folder (made when missing), and names the file in the title
+// for a while; the program gets no key.
+TEST(Window, F12SavesThePictureAndNamesItInTheTitle) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    auto result = zvtest::run_in_child(
+        {"wait 10000", "key x"}, {"--clock", "2000-01-05T12:00"},
+        [] {
+            std::ofstream out(pc::options().snapshot_dir + "/report.txt");
+            pc::set_picture_folder(pc::options().snapshot_dir + "/Bilder/ZENITHOVAR");
+            draw_graphics_page();
+            mouse::reset();
+            mouse::show();
+            pc::Frame ohne_zeiger;
+            pc::render({}, ohne_zeiger);
+            for (int i = 0; i < 2; ++i) {
+                push_key(SDLK_F12);
+                push_text("x");
+                out << int{con::readkey()} << " ";
+            }
+            out << con::keypressed() << "\n";
+            SDL_Window* fenster = SDL_GetWindowFromID(1);
+            out << (fenster ? SDL_GetWindowTitle(fenster) : "no window") << "\n";
+            for (const char* name : {"05_01_01.png", "05_01_02.png"}) {
+                int w = 0, h = 0;
+                std::vector<std::uint32_t> rgb;
+                const bool gelesen = zvtest::read_png(pc::picture_folder() + "/" + name, w, h, rgb);
+                out << name << " " << gelesen << " " << w << "x" << h << " " << (rgb == ohne_zeiger.rgb) << "\n";
+            }
+        },
+        false);
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    const std::string ordner = result.dir + "/Bilder/ZENITHOVAR";
+    EXPECT_EQ(result.file("report.txt"), "120 120 0\ntest \u2013 gespeichert: " + ordner +
+                                             "/05_01_02.png\n05_01_01.png 1 640x350 1\n05_01_02.png 1 640x350 1\n");
 }
 
 }  // namespace

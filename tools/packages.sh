@@ -4,7 +4,7 @@
 #   bash tools/packages.sh run|package|test
 
 # To build and run the programs.
-ZV_RUN_PACKAGES=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev python3
+ZV_RUN_PACKAGES=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libcairo2-dev python3
                  console-setup-linux hershey-fonts-data)
 # To build the Debian package as well (cpack looks at the programs with
 # file, dpkg-shlibdeps finds what they depend on).
@@ -13,10 +13,11 @@ ZV_PACKAGE_PACKAGES=("${ZV_RUN_PACKAGES[@]}" file dpkg-dev)
 # kstars-data serve an optional check of the star catalogue; the last line
 # checks the installed tree and tries the Debian package in a clean Debian; the
 # clock tests read the rules of named time zones (tzdata); clang-format
-# checks that every source keeps the written style.
+# checks that every source keeps the written style; poppler-utils reads the
+# printed PDF pages back.
 ZV_TEST_PACKAGES=("${ZV_PACKAGE_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                   clang clang-format libclang-rt-14-dev imagemagick python3-ephem xplanet kstars-data
-                  desktop-file-utils man-db debootstrap tzdata)
+                  desktop-file-utils man-db debootstrap tzdata poppler-utils)
 
 # Sets zv_sudo to what runs a command as root: nothing for root, else sudo.
 # Fails with a message when neither is there.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "config/zv4_ini.h"
 #include "config/zv4_vorgaben.h"
 #include "files/datei_suche.h"
+#include "platform/pictures.h"
 
 namespace arbeitsort {
 
@@ -39,12 +41,19 @@ bool schreiben(const fs::path& ziel, const std::vector<std::string>& zeilen) {
 }  // namespace
 
 Umgebung umgebung() {
-    Umgebung u{variable("ZV_WORKDIR"), variable("XDG_DATA_HOME"), variable("HOME"), {}};
+    Umgebung u{variable("ZV_WORKDIR"), variable("XDG_DATA_HOME"), variable("HOME"), {}, {}};
     std::error_code fehler;
     const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
     if (fehler) return u;
     const fs::path daten = (programm.parent_path() / ZV_DATEN_RELATIV).lexically_normal();
-    if (fs::is_regular_file(daten / "STERNE.DAT", fehler)) u.daten = daten.string();
+    if (!fs::is_regular_file(daten / "STERNE.DAT", fehler)) return u;
+    u.daten = daten.string();
+    if (std::FILE* antwort = popen("xdg-user-dir PICTURES 2>/dev/null", "r")) {
+        char zeile[4096];
+        if (std::fgets(zeile, sizeof zeile, antwort)) u.bilder = zeile;
+        if (pclose(antwort) != 0) u.bilder.clear();
+        while (!u.bilder.empty() && u.bilder.back() == '\n') u.bilder.pop_back();
+    }
     return u;
 }
 
@@ -56,9 +65,17 @@ std::string verzeichnis(const Umgebung& u) {
     return u.home + "/.local/share/zenithovar";
 }
 
+std::string bilder_ordner(const Umgebung& u) {
+    if (verzeichnis(u).empty()) return {};
+    // xdg-user-dir answers with the home directory for a folder not set.
+    const bool eigener = u.bilder.starts_with('/') && fs::path(u.bilder).lexically_relative(u.home) != ".";
+    return (eigener ? u.bilder : u.home + "/Pictures") + "/ZENITHOVAR";
+}
+
 bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung) {
     const std::string ziel = verzeichnis(u);
     if (ziel.empty()) return true;
+    pc::set_picture_folder(bilder_ordner(u));
     std::error_code fehler;
     fs::create_directories(ziel, fehler);
     if (fehler || ::chdir(ziel.c_str()) != 0) {

@@ -15,6 +15,9 @@ struct Umgebung {
     // The installed data folder with STERNE.DAT; empty when the program runs
     // from its build tree, which keeps the current directory.
     std::string daten;
+    // The user's pictures folder as `xdg-user-dir PICTURES` names it; empty
+    // when it cannot be asked.
+    std::string bilder;
 };
 
 // This process's environment, and the data folder installed beside the
@@ -27,9 +30,15 @@ Umgebung umgebung();
 // $HOME/.local/share/zenithovar.
 std::string verzeichnis(const Umgebung& u);
 
+// The folder for picture files: empty (the current directory) where
+// verzeichnis is, else ZENITHOVAR in the user's pictures folder (bilder when
+// it names a folder other than the home directory, else $HOME/Pictures).
+std::string bilder_ordner(const Umgebung& u);
+
 // Makes the directory (and its parents), copies STERNE.DAT from the data
 // folder and writes the default ZV4.INI (filler numbers from saat) where
-// they are missing, and changes into it. False with a German message.
+// they are missing, and changes into it; pictures go to bilder_ordner from
+// then on. False with a German message.
 bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung);
 
 }  // namespace arbeitsort

@@ -9,10 +9,14 @@
 #include "output/pcx.h"
 #include "output/relief_feld.h"
 #include "output/startbilder.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/graph.h"
+#include "platform/pictures.h"
+#include "platform/png.h"
 #include "platform/printer_port.h"
+#include "platform/render.h"
 #include "screen/bildschirm.h"
 #include "screen/fehler_klick.h"
 #include "state/zustand.h"
@@ -106,11 +110,18 @@ void fehler_zeigen() {
     gr::setcolor(15);
 }
 
-// The picture file of today's pattern, and the warning when the disk is
-// nearly full. False when no file could be written.
-bool datei_schreiben() {
+// The picture file of today's pattern and beside it the picture as the
+// screen showed it (bild) as a PNG, and the warning when the disk is nearly
+// full. False when no file could be written.
+bool datei_schreiben(const pc::Frame& bild) {
     const con::Date heute = con::getdate();
-    if (PCX_SCHREIBEN(0, 0, gr::getmaxx(), gr::getmaxy(), PCX_DATEINAME(heute.day, heute.month)).empty()) return false;
+    const std::string name = PCX_DATEINAME(heute.day, heute.month);
+    const std::string zaehler = PCX_SCHREIBEN(0, 0, gr::getmaxx(), gr::getmaxy(), name);
+    if (zaehler.empty()) return false;
+    const std::string pcx = pc::picture_path(name.substr(0, 6) + zaehler + ".PCX");
+    const std::string png = pc::picture_path(name.substr(0, 6) + zaehler + ".png");
+    if (!pc::write_png(png, pc::kWidth, pc::kHeight, bild.rgb)) return false;
+    pc::backend().notice("gespeichert: " + pcx + " und .png");
     const long long frei = con::diskfree();
     if (frei < kMindestPlatz) {
         const int m = mitte();
@@ -150,7 +161,9 @@ void drucker_init(printer::Job& drucker) { drucker.send("\x1b@"); }
 bool drucken(const DruckWahl& w) {
     Zustand& z = ZUSTAND;
     printer::Job drucker;
-    drucker.send("ZENITHOVAR 5.0 - Astronomische Datenbank\r\n");
+    const std::string kopf = "ZENITHOVAR 5.0 - Astronomische Datenbank";
+    if (printer::Page* seite = drucker.page()) seite->heading = kopf;
+    drucker.send(kopf + "\r\n");
     if (z.DRUCKER_ART == "HP_Jet ") z.DRUCKER_ART = "HPLaser";
     if (z.DRUCKER_ART == "HPLaser") {
         HP_RASTER(w.klein ? 100 : 75, drucker);
@@ -208,13 +221,16 @@ void BILDSCHIRM_AUSGABE() {
         if (MAUS_VORHANDEN) MAUS_ZEIGEN();
         return;
     }
+    // The picture as the screen shows it, before the output changes the palette.
+    pc::Frame bild;
+    if (w.datei) pc::render({}, bild);
     // The display shows colours 0 and 1 as black while the output runs; the
     // pixels keep their colours.
     gr::setpalette(1, 0);
     gr::setbkcolor(0);
     bool ok = true;
     if (w.datei) {
-        ok = datei_schreiben();
+        ok = datei_schreiben(bild);
     } else {
         gr::setpalette(9, 0);
         if (DRUCKER_BEREIT()) ok = drucken(w);

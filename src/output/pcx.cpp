@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "files/datei_suche.h"
 #include "platform/display.h"
+#include "platform/pictures.h"
 
 std::uint8_t EGA_EBENE_LESEN(std::int32_t offset, std::uint8_t ebene) {
     const pc::Display& d = pc::display();
@@ -82,9 +82,8 @@ void PCX_ZEILE(int y, int xmin, int xmax, std::string& code) {
 
 namespace {
 
-bool vorhanden(const std::string& name) { return !konfig::datei_finden(name).empty(); }
-
 bool schreiben(const std::string& name, const std::string& bytes) {
+    if (name.empty()) return false;
     std::FILE* datei = std::fopen(name.c_str(), "wb");
     if (!datei) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size();
@@ -98,16 +97,12 @@ bool schreiben(const std::string& name, const std::string& bytes) {
 }  // namespace
 
 std::string PCX_SCHREIBEN(int xmin, int ymin, int xmax, int ymax, std::string name) {
-    while (vorhanden(name)) {
-        if (++name[7] > '9') {
-            name[7] = '0';
-            if (++name[6] > '9') return {};
-        }
-    }
+    name = pc::first_free_picture(name);
+    if (name.empty()) return {};
     const auto kopf = PCX_KOPF(xmin, ymin, xmax, ymax);
     std::string bytes(kopf.begin(), kopf.end());
     for (int y = ymin; y <= ymax; ++y) PCX_ZEILE(y, xmin, xmax, bytes);
-    if (!schreiben(name, bytes)) return {};
+    if (!schreiben(pc::picture_path(name), bytes)) return {};
     return name.substr(6, 2);
 }
 

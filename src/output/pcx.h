@@ -23,8 +23,8 @@ void PCX_ZEILE(int y, int xmin, int xmax, std::string& code);
 
 // Writes the rectangle of the shown page under the first free name made
 // from `name` (12 characters, the counter in characters 7 and 8, "01" to
-// "99"; names are compared without regard to case) in the current
-// directory. Returns the counter used, or an empty string when all names
+// "99"; a name is taken when a picture of its stem is there, .PCX or .png,
+// whatever the case) in the picture folder. Returns the counter used, or an empty string when all names
 // are taken or the file cannot be written (a partial file is removed).
 std::string PCX_SCHREIBEN(int xmin, int ymin, int xmax, int ymax, std::string name);
 

@@ -33,6 +33,8 @@ class Backend {
     virtual void tone(int hz) = 0;
     // Something was drawn: a chance to show it while the program works.
     virtual void drawn() {}
+    // A file was saved: the window names it in its title for a few seconds.
+    virtual void notice(std::string_view /*text*/) {}
     // Closes the window and files before the process ends.
     virtual void shutdown() {}
 };

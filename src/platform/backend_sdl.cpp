@@ -13,11 +13,14 @@
 #include <span>
 
 #include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/monitor_view.h"
 #include "platform/mouse_host.h"
+#include "platform/pictures.h"
+#include "platform/png.h"
 #include "platform/render.h"
 #include "platform/scaler.h"
 #include "platform/script.h"
@@ -31,6 +34,7 @@ namespace {
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 720;
 constexpr long long kFrameMs = 16;
+constexpr long long kNoticeMs = 4000;  // how long the title names a saved file
 
 struct KeyCode {
     SDL_Keycode sdl;
@@ -150,6 +154,12 @@ class SdlBackend final : public Backend {
         }
     }
 
+    void notice(std::string_view text) override {
+        if (notice_until_ == 0) plain_title_ = SDL_GetWindowTitle(window_);
+        SDL_SetWindowTitle(window_, (plain_title_ + " \u2013 " + std::string(text)).c_str());
+        notice_until_ = now_ms() + kNoticeMs;
+    }
+
     void shutdown() override {
         if (picture_) SDL_FreeSurface(picture_);
         if (window_) SDL_DestroyWindow(window_);
@@ -172,6 +182,7 @@ class SdlBackend final : public Backend {
         auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
         if (long long blink = ms_to_next_blink(now); blink >= 0) earliest(now + blink);
         if (player_ && !player_->finished()) earliest(player_->next_due());
+        if (notice_until_ > 0) earliest(notice_until_);
         SDL_Event event;
         int got = wake < 0 ? SDL_WaitEvent(&event)
                            : SDL_WaitEventTimeout(&event, static_cast<int>(std::max(0LL, wake - now)));
@@ -181,6 +192,7 @@ class SdlBackend final : public Backend {
     void handle_events() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+        end_notice_when_due();
         SDL_ShowCursor(mouse::host::driver_present() && mouse::host::reset_called() ? SDL_DISABLE : SDL_ENABLE);
     }
 
@@ -217,6 +229,10 @@ class SdlBackend final : public Backend {
             SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             return;
         }
+        if (key.sym == SDLK_F12) {
+            save_picture();
+            return;
+        }
         const bool ctrl = (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_RALT | KMOD_MODE));
         if (ctrl && key.sym >= SDLK_a && key.sym <= SDLK_z) {
             kbd::push(static_cast<std::uint8_t>(key.sym - SDLK_a + 1));
@@ -225,6 +241,28 @@ class SdlBackend final : public Backend {
         } else if (auto code = plain_code(key.sym)) {
             kbd::push(*code);
         }
+    }
+
+    // F12: the picture as the window shows it, without the pointer, as
+    // DD_MM_NN.png in the picture folder.
+    void save_picture() {
+        Frame frame;
+        render({}, frame);
+        const con::Date today = con::getdate();
+        char first[16];
+        std::snprintf(first, sizeof first, "%02d_%02d_01.png", today.day % 100, today.month % 100);
+        const std::string name = first_free_picture(first);
+        const std::string path = name.empty() ? std::string() : picture_path(name);
+        if (!path.empty() && write_png(path, kWidth, kHeight, frame.rgb))
+            notice("gespeichert: " + path);
+        else
+            notice("Bild nicht gespeichert");
+    }
+
+    void end_notice_when_due() {
+        if (notice_until_ == 0 || now_ms() < notice_until_) return;
+        SDL_SetWindowTitle(window_, plain_title_.c_str());
+        notice_until_ = 0;
     }
 
     // The 4:3 area of the window that shows the picture.
@@ -334,6 +372,8 @@ class SdlBackend final : public Backend {
     ToneLog tones_;
     std::optional<ScriptPlayer> player_;
     std::string dir_;
+    std::string plain_title_;     // the title without a notice
+    long long notice_until_ = 0;  // 0: no notice shown
 };
 
 }  // namespace
@@ -345,8 +385,9 @@ std::unique_ptr<Backend> make_sdl_backend(const Options& options, std::string_vi
 }  // namespace pc
 
 // For sanitizer builds: the system libraries under SDL (D-Bus, X11, the
-// GL drivers) keep allocations until the process ends; they are not ours.
+// GL drivers) and the fonts of the printed page (fontconfig) keep
+// allocations until the process ends; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:dri.so\n"
-           "leak:libasound.so\nleak:libpulse\n";
+           "leak:libasound.so\nleak:libpulse\nleak:libfontconfig.so\n";
 }

@@ -19,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/mouse_host.h"
+#include "platform/printer_port.h"
 #include "platform/script.h"
 #include "runtime/rng.h"
 
@@ -89,7 +90,7 @@ std::vector<std::string> parse_options(int argc, char** argv) {
     };
     make_absolute(g_options.script);
     make_absolute(g_options.snapshot_dir);
-    if (!g_options.printer.starts_with('|')) make_absolute(g_options.printer);
+    g_options.printer = printer::from_command_line(g_options.printer);
     if (g_options.headless && g_options.script.empty()) usage_error("--headless needs --script FILE");
     if (!g_options.script.empty() && g_options.snapshot_dir.empty()) usage_error("--script needs --snapshot-dir DIR");
     return rest;

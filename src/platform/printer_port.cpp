@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/backend.h"
@@ -22,9 +24,14 @@ namespace printer {
 
 namespace {
 
-constexpr const char* kSpooler = "lp -o raw >/dev/null 2>&1";
+constexpr const char* kRawSpooler = "lp -o raw >/dev/null 2>&1";
+constexpr const char* kPdfSpooler = "lp -t ZENITHOVAR >/dev/null 2>&1";
+constexpr std::string_view kRawSpoolerName = "lp-raw";
+constexpr std::string_view kPdfPrefix = "pdf:";
 
 bool is_command(const std::string& dest) { return !dest.empty() && dest[0] == '|'; }
+bool is_spooler(const std::string& dest) { return dest.empty() || dest == kRawSpoolerName; }
+bool is_pdf_file(const std::string& dest) { return dest.starts_with(kPdfPrefix); }
 
 // The program a shell command line starts: its first word.
 std::string first_word(std::string_view command) {
@@ -82,17 +89,52 @@ bool path_writable(const std::string& path) {
 // Commands left running after a stopped print; reaped when they end.
 std::vector<int> g_abandoned;
 
+// The pages of each PDF file of this run, in the order printed.
+std::map<std::string, std::vector<Page>>& documents() {
+    static std::map<std::string, std::vector<Page>> pages;
+    return pages;
+}
+
+// Replaces the file by the document in one step: the file is always a
+// whole PDF.
+bool write_document(const std::string& path, const std::string& pdf) {
+    if (pdf.empty()) return false;
+    const std::string next = path + ".neu";
+    const int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::string_view rest = pdf;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    const bool written = ::close(fd) == 0 && rest.empty();
+    if (!written || std::rename(next.c_str(), path.c_str()) != 0) {
+        ::unlink(next.c_str());
+        return false;
+    }
+    return true;
+}
+
 void reap_abandoned() {
     std::erase_if(g_abandoned, [](int pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace
 
+std::string from_command_line(const std::string& dest) {
+    if (dest.empty() || is_command(dest) || dest == kRawSpoolerName) return dest;
+    if (is_pdf_file(dest)) return std::string(kPdfPrefix) + from_command_line(dest.substr(kPdfPrefix.size()));
+    return std::filesystem::absolute(dest).string();
+}
+
 const std::string& destination() { return pc::options().printer; }
 
 bool ready(const std::string& dest) {
     if (is_command(dest)) return program_exists(first_word(std::string_view(dest).substr(1)));
-    if (dest.empty()) return spooler_has_default();
+    if (is_spooler(dest)) return spooler_has_default();
+    if (is_pdf_file(dest)) return path_writable(dest.substr(kPdfPrefix.size()));
     return path_writable(dest);
 }
 
@@ -101,11 +143,13 @@ bool ready() { return ready(destination()); }
 Job::Job() : Job(destination()) {}
 
 Job::Job(const std::string& dest) {
-    if (is_command(dest) || dest.empty()) {
-        // A closed reader must show as a failed write, not end the program.
-        old_sigpipe_ = std::signal(SIGPIPE, SIG_IGN);
-        sigpipe_saved_ = true;
-        start_command(dest.empty() ? kSpooler : dest.c_str() + 1);
+    if (dest.empty() || is_pdf_file(dest)) {
+        // The page goes out on finish().
+        page_.emplace();
+        if (!dest.empty()) pdf_file_ = dest.substr(kPdfPrefix.size());
+        ok_ = true;
+    } else if (is_command(dest) || is_spooler(dest)) {
+        start_command(is_spooler(dest) ? kRawSpooler : dest.c_str() + 1);
     } else {
         fd_ = ::open(dest.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         ok_ = fd_ >= 0;
@@ -117,6 +161,9 @@ Job::~Job() { finish(); }
 // sh -c command with the read end of a pipe as its standard input; the
 // write end does not block.
 void Job::start_command(const std::string& command) {
+    // A closed reader must show as a failed write, not end the program.
+    old_sigpipe_ = std::signal(SIGPIPE, SIG_IGN);
+    sigpipe_saved_ = true;
     reap_abandoned();
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return;
@@ -167,6 +214,11 @@ bool Job::send(std::string_view bytes) {
     // Printing is work, like drawing, even when the destination has failed:
     // a print loop that looks for keys in between is not waiting for the user.
     pc::mark_drawn();
+    if (page_) return ok_;
+    return deliver(bytes);
+}
+
+bool Job::deliver(std::string_view bytes) {
     if (!ok_) return false;
     if (pid_ >= 0) {
         // Up to this much waits in memory before the print loop waits.
@@ -226,7 +278,24 @@ void Job::end_command() {
     pid_ = -1;
 }
 
+// The page as a new page of the file's document, or as a PDF to the spooler.
+bool Job::finish_page() {
+    const Page page = std::move(*page_);
+    page_.reset();
+    if (!pdf_file_.empty()) {
+        std::vector<Page>& pages = documents()[pdf_file_];
+        pages.push_back(page);
+        return write_document(pdf_file_, pdf_document(pages));
+    }
+    const std::string pdf = pdf_document({page});
+    ok_ = false;
+    if (!pdf.empty()) start_command(kPdfSpooler);
+    return deliver(pdf);
+}
+
 bool Job::finish() {
+    if (page_ && ok_) ok_ = finish_page();
+    page_.reset();
     if (pid_ >= 0) {
         end_command();
     } else if (fd_ >= 0) {

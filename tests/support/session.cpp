@@ -37,7 +37,7 @@ void add_argument(std::vector<std::string>& argv, const std::string& arg) {
 // Starts argv[0] in dir with stdout and stderr into files; returns the exit
 // status (128 + signal when killed), -1 after the timeout.
 int run_program(const std::vector<std::string>& argv, const std::string& dir, const std::string& out,
-                const std::string& err) {
+                const std::string& err, const std::map<std::string, std::string>& env) {
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -51,6 +51,7 @@ int run_program(const std::vector<std::string>& argv, const std::string& dir, co
         dup2(in, 0);
         dup2(o, 1);
         dup2(e, 2);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         execv(args[0], args.data());
         _exit(127);
     }
@@ -159,7 +160,7 @@ Result run(const Session& session) {
     }
     // ZV4.INI as the setup program writes it when every question is answered with RETURN.
     if (session.default_config &&
-        run_program({SETUP_BINARY, "--vorgaben"}, result.dir, root + "/setup.out", root + "/setup.err") != 0)
+        run_program({SETUP_BINARY, "--vorgaben"}, result.dir, root + "/setup.out", root + "/setup.err", {}) != 0)
         ADD_FAILURE() << "setup --vorgaben failed: " << read_file(root + "/setup.err");
     for (const auto& [name, content] : session.files) write_file(result.dir + "/" + name, content);
     std::string script;
@@ -176,7 +177,7 @@ Result run(const Session& session) {
     for (const auto& arg : session.args) add_argument(argv, arg);
 
     record_session(session, result.dir, root + "/script.txt");
-    result.exit_code = run_program(argv, result.dir, root + "/stdout.txt", root + "/stderr.txt");
+    result.exit_code = run_program(argv, result.dir, root + "/stdout.txt", root + "/stderr.txt", session.env);
     result.stderr_text = read_file(root + "/stderr.txt");
     result.tones = read_file(snaps + "/tones.log");
     for (const auto& entry : std::filesystem::directory_iterator(snaps)) {

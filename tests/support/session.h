@@ -31,6 +31,7 @@ struct Session {
     std::map<std::string, std::string> files;  // files put into the working directory first
     bool star_catalogue = true;                // copy data/STERNE.DAT in
     bool default_config = true;                // a ZV4.INI as `setup --vorgaben` writes it
+    std::map<std::string, std::string> env;    // environment variables set for the program
 };
 
 struct Result {
