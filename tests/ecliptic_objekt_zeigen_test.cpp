@@ -127,9 +127,8 @@ TEST_F(ObjektMarke, TableStarOfTheStarSheet) {
             std::fprintf(stderr, "%d\n", z.OBJEKT_NR);
         });
     const zvtest::Snapshot s = r.snap("karte");
-    const real k = 639.0L / 720;
-    const Punkt p{static_cast<int>(std::lrint(k * (720 - 24 * (4.6L + 2)))),
-                  static_cast<int>(std::lrint(160 - 2 * 16.5L))};
+    // 639/720 (720 - 24 (4.6 + 2)) = 498.42; 160 - 2 16.5 = 127.
+    const Punkt p{498, 127};
     EXPECT_GE(zaehlen(s, p, 5, kGelb), 12);
     EXPECT_LE(namens_abweichungen(s, "Aldebaran"), 2);  // the dotted line through the star crosses the box
     EXPECT_EQ(r.stderr_text, "99\n");

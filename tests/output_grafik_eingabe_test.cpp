@@ -72,9 +72,15 @@ void aufbauen(const Karte& k) {
     DATUMS_KASTEN = {};
 }
 
+struct Mitte {
+    int x, y;
+};
+
 // Which text the date box shows: the box is compared with the box image
-// and each candidate drawn on the hidden page.
-std::string kasten_text() {
+// and each candidate drawn on the hidden page, centred at mitte. The box
+// of the tests (DATUMS_KASTEN = {}) stands at (201, 201) and centres its
+// text at (263, 209).
+std::string kasten_text(Mitte mitte = {263, 209}) {
     const DatumsKasten& k = DATUMS_KASTEN;
     const int r = k.links + 127, u = k.oben + 13;
     std::vector<std::uint8_t> jetzt(gr::imagesize(k.links, k.oben, r, u)), probe(jetzt.size());
@@ -84,7 +90,7 @@ std::string kasten_text() {
     gr::setactivepage(1);
     for (const char* text : {"Nicht gefunden", "Alpha    ", "Beta     ", "Gamma    ", "Delta    ", ""}) {
         STARTBILDER.DATUMS_KASTEN.gewaehlt().setzen(k.links, k.oben, gr::COPY_PUT);
-        gr::outtextxy(k.links + 62, k.oben + 8, text);
+        gr::outtextxy(mitte.x, mitte.y, text);
         gr::getimage(k.links, k.oben, r, u, probe.data());
         if (probe == jetzt) {
             gefunden = *text ? text : "leer";
@@ -532,13 +538,14 @@ TEST(GrafikEingabeStern, NotFoundBeepsAndAFoundStarDoesNot) {
     EXPECT_NE(tones.find(" 440\n"), std::string::npos) << tones;
 }
 
-// The date box stands where the chart put it.
+// The date box stands where the chart put it: at (441, 281) its text is
+// centred at (503, 289).
 TEST(GrafikEingabeStern, MessageGoesIntoTheDateBoxOfTheChart) {
     zvtest::ChildResult r = zvtest::run_in_child({"wait 100", "clickxy 5 5"}, {}, [] {
         aufbauen(Karte{});
         DATUMS_KASTEN = {441, 565, 281, 293};
         GRAFIK_EINGABE();
-        std::fprintf(stderr, "%s\n", kasten_text().c_str());
+        std::fprintf(stderr, "%s\n", kasten_text({503, 289}).c_str());
     });
     EXPECT_EQ(r.stderr_text, "Nicht gefunden\n");
 }

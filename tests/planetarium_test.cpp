@@ -277,12 +277,50 @@ TEST(PlanetariumBefehle, PanningAndZoomStopBeforeTheOffsetOverflows) {
     }
 }
 
+// One step of each ZEITSCHRITT forward ("*") and back ("/") from 1 January
+// 2000, 21.00 CET (20.00 UT) at 7 deg 36 min east. The clock and the date
+// are those of the information lines. The sidereal time moves by the step
+// in sidereal hours: the local mean time, 20.30 before the step, stays on
+// whole minutes, so 10 min give 10 / 0.997269566 min = 0.167123 h, 1 hour
+// 1.002738 h; a whole day moves the sidereal time at 0 h UT by
+// 2400.05126 / 36525 h = 0.0657098 h, 30 days by 1.971295 h.
 TEST(PlanetariumBefehle, TimeSteps) {
-    const std::pair<const char*, Zeitschritt> schritte[] = {
-        {"10min", {0.006944L, 0.1666666667L}}, {"1Stde", {1.0L / 24, 1}}, {"1_Tag", {1, 0}}, {"1Mont", {30, 0}}};
-    for (auto [name, s] : schritte) {
-        EXPECT_EQ(zeitschritt_aus(name).tage, s.tage) << name;
-        EXPECT_EQ(zeitschritt_aus(name).stunden, s.stunden) << name;
+    struct Fall {
+        const char* schritt;
+        unsigned char taste;
+        const char* uhr;
+        const char* datum;
+        real weltzeit;   // hours
+        real sternzeit;  // change of STERNZEIT, hours
+    };
+    const Fall faelle[] = {
+        {"10min", '*', "21.10h", "  1.  1. 2000", 20.1666667L, 0.1671230L},
+        {"10min", '/', "20.50h", "  1.  1. 2000", 19.8333333L, -0.1671230L},
+        {"1Stde", '*', "22.00h", "  1.  1. 2000", 21, 1.0027379L},
+        {"1Stde", '/', "20.00h", "  1.  1. 2000", 19, -1.0027379L},
+        {"1_Tag", '*', "21.00h", "  2.  1. 2000", 20, 0.0657098L},
+        {"1_Tag", '/', "21.00h", " 31. 12. 1999", 20, -0.0657098L},
+        {"1Mont", '*', "21.00h", " 31.  1. 2000", 20, 1.9712946L},
+        {"1Mont", '/', "21.00h", "  2. 12. 1999", 20, -1.9712946L},
+    };
+    ASSERT_FALSE(himmel_test::katalog_aus_datei().empty());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.schritt) + " " + static_cast<char>(f.taste));
+        moment();
+        Zustand& z = ZUSTAND;
+        STERN_KATALOG = himmel_test::katalog_aus_datei().data();
+        z.STERN_ANZAHL = 450;
+        zvtest::start_graphics();
+        STARTBILDER_ZEICHNEN();
+        z.ZEITSCHRITT = f.schritt;
+        const real sternzeit = z.STERNZEIT;
+        bool verstellt = false;
+        EXPECT_TRUE(befehl_ausfuehren(f.taste, verstellt));
+        EXPECT_TRUE(verstellt);
+        EXPECT_EQ(zeit_text().substr(0, 6), f.uhr);
+        EXPECT_EQ(datum_text(), f.datum);
+        EXPECT_NEAR(z.WELTZEIT, f.weltzeit, 1e-6L);
+        EXPECT_NEAR(z.STERNZEIT - sternzeit, f.sternzeit, 1e-6L);
     }
 }
 

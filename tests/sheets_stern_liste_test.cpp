@@ -353,9 +353,9 @@ TEST(SternblattSitzung, ZeigenMarksTheStarOnTheEclipticChart) {
     const Zeilen sirius = {"text 99", "key RETURN", "text 42", "key RETURN"};
     const zvtest::Result r = sitzung(mit(mit(zur_liste(), sirius), {"key j", "snap karte", "key x", "snap menue"}));
     const zvtest::Snapshot& k = r.snap("karte");
-    const double alpha = 6 + 43.0 / 60, delta = -(16 + 39.0 / 60);
-    const int x = static_cast<int>(std::lrint(639.0 / 720 * (720 - 24 * (alpha + 2))));
-    const int y = static_cast<int>(std::lrint(160 - 2 * delta));
+    // Sirius of date at 6 h 43 min, -16 deg 39 min: 639/720 (720 - 24 (6.7167 + 2))
+    // = 453.3 and 160 + 2 16.65 = 193.3.
+    const int x = 453, y = 193;
     auto gelb = [&](int mx, int my) {
         int n = 0;
         for (int yy = my - 5; yy <= my + 5; ++yy)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/winkel.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 
 real GRADMINUTEN_AUS_GRAD(real x) { return int_r(x) + 0.6L * frac(x); }
@@ -42,7 +43,8 @@ void PRAEZESSION_ANWENDEN() {
     // At J2000.0 itself the position stands as given: the two rotations would
     // leave a whole hour or degree a hair below it (12.00 as 11 h 60 min).
     if (z.JUL_DATUM != 2451545) praezession_bis_datum(z);
-    if (z.OBJEKT_NR >= 1 && z.OBJEKT_NR <= 11) z.REKTASZENSION[z.OBJEKT_NR] = z.OBJ_REKTASZENSION;
+    if (z.OBJEKT_NR >= nr(KOERPER_NR::sonne) && z.OBJEKT_NR <= nr(KOERPER_NR::stern))
+        z.REKTASZENSION[z.OBJEKT_NR] = z.OBJ_REKTASZENSION;
 }
 
 AzimutHoehe AZIMUT_HOEHE() {

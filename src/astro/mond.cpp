@@ -6,6 +6,7 @@
 
 #include "astro/winkel.h"
 #include "astro/zeit.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 
 namespace {
@@ -170,8 +171,8 @@ void mond_berechnen(SinCos schiefe) {
     const Aequatorial q = EKLIPTIK_ZU_AEQUATOR(ort.laenge, sinus_kosinus(ort.breite), schiefe);
     z.OBJ_REKTASZENSION = RAD_ZU_STUNDEN * q.alpha;
     z.OBJ_DEKLINATION = RAD_ZU_GRAD * q.delta;
-    z.REKTASZENSION[10] = z.OBJ_REKTASZENSION;
-    z.DEKLINATION[10] = z.OBJ_DEKLINATION;
+    z.REKTASZENSION[nr(KOERPER_NR::mond)] = z.OBJ_REKTASZENSION;
+    z.DEKLINATION[nr(KOERPER_NR::mond)] = z.OBJ_DEKLINATION;
 }
 
 real FINSTERNIS_PRUEFEN(real jd) {

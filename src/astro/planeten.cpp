@@ -5,9 +5,13 @@
 #include "astro/mond.h"
 #include "astro/winkel.h"
 #include "astro/zeit.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 
 namespace {
+
+// Jupiter and Saturn take the tabulated long-period term.
+bool ist_jupiter_oder_saturn(int k) { return k == nr(KOERPER_NR::jupiter) || k == nr(KOERPER_NR::saturn); }
 
 // c0 + c1 t + c2 t^2 + c3 t^3.
 struct Polynom {
@@ -149,7 +153,7 @@ const Jahreswerte& jahreswerte(std::int32_t jahr) {
 // sin and cos of the inclination of body k; Pluto's is a constant.
 SinCos neigung_sinus_kosinus(int k, real neigung) {
     static const SinCos pluto = sinus_kosinus(kElemente[9].i.c0);
-    return k == 9 && neigung == kElemente[9].i.c0 ? pluto : sinus_kosinus(neigung);
+    return k == nr(KOERPER_NR::pluto) && neigung == kElemente[9].i.c0 ? pluto : sinus_kosinus(neigung);
 }
 
 enum class Umfang { alles, ohne_helligkeit, nur_koordinaten };
@@ -159,20 +163,20 @@ enum class Umfang { alles, ohne_helligkeit, nur_koordinaten };
 real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real u, const Jahreswerte& jw) {
     const real g = 5 * std::log(r * delta) / 2.3025851L;
     switch (k) {
-        case 2: {
+        case nr(KOERPER_NR::merkur): {
             const real x = i - 0.8727L;
             return 1.16L + g + 1.626L * x + 0.3358L * x * x;
         }
-        case 3: return -4 + g + 0.75745L * i + 0.07988L * i * i * i;
-        case 4: return -1.3L + g + 0.85142L * i;
-        case 5: return -8.93L + g;
-        case 6: {
+        case nr(KOERPER_NR::venus): return -4 + g + 0.75745L * i + 0.07988L * i * i * i;
+        case nr(KOERPER_NR::mars): return -1.3L + g + 0.85142L * i;
+        case nr(KOERPER_NR::jupiter): return -8.93L + g;
+        case nr(KOERPER_NR::saturn): {
             // Ring tilt towards the Earth.
             const real s = sinus(el.knoten + u - jw.ring_knoten) * jw.sin_ring_neigung;
             return -8.68L + g + 2.521L * i - 2.6L * std::fabs(s) + 1.25L * s * s;
         }
-        case 7: return 5.5L;
-        case 8: return 7.85L;
+        case nr(KOERPER_NR::uranus): return 5.5L;
+        case nr(KOERPER_NR::neptun): return 7.85L;
         default: return 14.9L;
     }
 }
@@ -189,7 +193,7 @@ void koordinaten_speichern(int k, real lambda, SinCos beta, SinCos schiefe) {
 
 void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schiefe) {
     Zustand& z = ZUSTAND;
-    const real korrektur = k == 5 || k == 6 ? jw.korrektur[k - 5] : 0;
+    const real korrektur = ist_jupiter_oder_saturn(k) ? jw.korrektur[k - nr(KOERPER_NR::jupiter)] : 0;
     const Bahnelemente el = mittlere_elemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, korrektur);
     const real e = el.exzentrizitaet, a = el.halbachse;
     // sin and cos of M, 2M, 3M from one evaluation.
@@ -200,17 +204,17 @@ void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schie
                              e * e * e * (1.08332587L * sin3m - 0.249931149L * m.sin);
     const real radius = a * (1 - e * m.cos + 0.5L * e * e * (1 - cos2m)) - 0.375L * a * e * e * e * (cos3m - m.cos);
 
-    if (k == 1) {
+    if (k == nr(KOERPER_NR::sonne)) {
         const real laenge = el.mittl_laenge + mittelpunkt;
         z.SONNEN_LAENGE = laenge;
         z.SONNEN_ABSTAND = radius;
-        z.ENTFERNUNG[1] = radius;
-        z.PHASENWINKEL[1] = 0;
-        z.ELONGATION[1] = 0;
-        if (umfang != Umfang::nur_koordinaten) z.HALBMESSER[1] = HALBMESSER_1AE[1] / radius;
-        if (umfang == Umfang::alles) z.HELLIGKEIT[1] = -26.78L;
-        koordinaten_speichern(1, laenge, {0, 1}, schiefe);
-        z.EKL_BREITE[1] = 0;
+        z.ENTFERNUNG[k] = radius;
+        z.PHASENWINKEL[k] = 0;
+        z.ELONGATION[k] = 0;
+        if (umfang != Umfang::nur_koordinaten) z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / radius;
+        if (umfang == Umfang::alles) z.HELLIGKEIT[k] = -26.78L;
+        koordinaten_speichern(k, laenge, {0, 1}, schiefe);
+        z.EKL_BREITE[k] = 0;
         return;
     }
 
@@ -267,8 +271,8 @@ void positionen(Umfang umfang) {
 }  // namespace
 
 real langperiodische_korrektur(int k, std::int32_t jahr) {
-    if ((k != 5 && k != 6) || jahr < -2000 || jahr > 3000) return 0;
-    const char* tabelle = k == 5 ? kKorrekturJupiter : kKorrekturSaturn;
+    if (!ist_jupiter_oder_saturn(k) || jahr < -2000 || jahr > 3000) return 0;
+    const char* tabelle = k == nr(KOERPER_NR::jupiter) ? kKorrekturJupiter : kKorrekturSaturn;
     const std::int32_t yy = jahr + 2000;
     const int n = trunc32(yy / 100.0L);
     const real f = yy / 100.0L - n;

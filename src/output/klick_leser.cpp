@@ -83,7 +83,7 @@ void TEXT_KLICK_LESER(const TextKontext& kontext) {
     } else {
         ergebnis = taste;
     }
-    MAUS_SETZEN(632, 192);
+    MAUS_SETZEN(kMausGrundX, kMausGrundY);
 }
 
 void GRAFIK_KLICK_LESER(const GrafikKontext& kontext) {

@@ -16,6 +16,7 @@
 #include "screen/bildschirm.h"
 #include "screen/fehler_klick.h"
 #include "state/koerper_namen.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 
 constexpr TextFeld kHauptFelder[] = {
@@ -144,10 +145,10 @@ void HAUPTMENUE() {
         z.TASTE = key::NONE;
         MENUE_ZEIGEN();
         if (!z.POSITIONEN_GUELTIG) POSITIONEN_BERECHNEN();
-        z.SONNEN_REKTASZENSION = z.REKTASZENSION[1];
-        z.SONNEN_DEKLINATION = z.DEKLINATION[1];
+        z.SONNEN_REKTASZENSION = z.REKTASZENSION[nr(KOERPER_NR::sonne)];
+        z.SONNEN_DEKLINATION = z.DEKLINATION[nr(KOERPER_NR::sonne)];
         DATUM_AUS_TAGESNUMMER();
-        z.OBJEKT_NR = -1;
+        z.OBJEKT_NR = nr(Objekt::keines);
         TASTATUR_LEEREN();
 
         taste_waehlen();

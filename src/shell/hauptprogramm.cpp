@@ -22,8 +22,8 @@ std::vector<std::string> PROGRAMM_ARGUMENTE;
 void programm_starten() {
     Zustand& z = ZUSTAND;
     MAUS_START();
-    z.MAUS_X = 632;
-    z.MAUS_Y = 192;
+    z.MAUS_X = kMausGrundX;
+    z.MAUS_Y = kMausGrundY;
     z.TASTE = ' ';
     RAHMEN_ZEILEN();
     KONFIGURATION_LESEN();

@@ -7,6 +7,18 @@
 
 #include "runtime/real.h"
 
+// The mouse pointer's home, where it stands at start-up and after every
+// text-screen answer: the bottom right of the text screen, in text-mode
+// mouse pixels (8 per column and row).
+constexpr std::int16_t kMausGrundX = 632;
+constexpr std::int16_t kMausGrundY = 192;
+
+// Screen y of altitude 0 in the planetarium's default view, pixels.
+constexpr std::int16_t kHorizontGrundY = 160;
+
+// Colour index of the star pixels in the charts (white).
+constexpr std::int16_t kSternFarbe = 15;
+
 struct Zustand {
     // The moment (set by the input screen unless noted).
     std::int16_t JAHR = 0;              // historical year: -1 = 1 BC, no year 0
@@ -64,15 +76,15 @@ struct Zustand {
     std::uint8_t TEXTFARBE = 14;   // colour index 0..15
     bool FARBE_AN = false;
     bool MAUS_DA = false;
-    std::int16_t MAUS_X = 632;  // text-mode mouse pixels, 8 per column
-    std::int16_t MAUS_Y = 192;  // text-mode mouse pixels, 8 per row
+    std::int16_t MAUS_X = kMausGrundX;  // text-mode mouse pixels, 8 per column
+    std::int16_t MAUS_Y = kMausGrundY;  // text-mode mouse pixels, 8 per row
     std::int16_t GRAFIK_TREIBER = 0;
     std::int16_t GRAFIK_MODUS = 1;
     std::int16_t GRAFIK_FEHLER = 0;
     bool GRAFIK_AKTIV = false;
-    real X_FAKTOR = 0;                 // getmaxx / 720: screen pixels per pixel of a 720-pixel chart
-    std::int16_t STERN_FARBE = 15;     // colour index 0..15
-    std::int16_t STERN_ANZAHL = 6366;  // number of catalogue stars the charts use
+    real X_FAKTOR = 0;                       // getmaxx / 720: screen pixels per pixel of a 720-pixel chart
+    std::int16_t STERN_FARBE = kSternFarbe;  // colour index 0..15
+    std::int16_t STERN_ANZAHL = 6366;        // number of catalogue stars the charts use
 
     // Dialog state.
     unsigned char TASTE = 0;  // upper case; 13 = RETURN
@@ -80,7 +92,7 @@ struct Zustand {
     unsigned char ENDE_TASTE = 0;
     bool BEENDEN = false;
     std::uint8_t ERSTER_DURCHGANG = 1;
-    std::int16_t OBJEKT_NR = -1;        // 1..9 body, 10 Moon, 11 stars, 12..14 the charts, -1 none
+    std::int16_t OBJEKT_NR = -1;        // a KOERPER_NR or an Objekt (state/koerper_nr.h)
     std::string BILDSCHIRM_KONTEXT;     // max 7
     std::string EINGABE_KASTEN;         // max 15
     std::string UEBERGABE_ZAHL_STRING;  // max 15
@@ -129,12 +141,12 @@ struct Zustand {
     real HOEHEN_MASSSTAB = 1.0;  // scale of the ecliptic chart's horizon legend, equal to PIXEL_MASSSTAB
 
     // The planetarium's view (set by its dialogs and commands).
-    std::int16_t X_VERSATZ = 0;       // pixels: screen x of the strip's left edge, cartesian
-    std::int16_t BLICK_AZIMUT = 180;  // degrees from north through east, 1..360 (L and R go beyond)
-    std::int16_t HORIZONT_Y = 160;    // pixels: screen y of altitude 0, cartesian
-    real POLAR_Y_MASSSTAB = 0;        // vertical pixels per degree of zenith distance, polar
-    unsigned char GITTER = 'N';       // 'J': the cartesian grid lines are drawn
-    bool FIGUREN = true;              // the constellation figure lines are drawn
+    std::int16_t X_VERSATZ = 0;                 // pixels: screen x of the strip's left edge, cartesian
+    std::int16_t BLICK_AZIMUT = 180;            // degrees from north through east, 1..360 (L and R go beyond)
+    std::int16_t HORIZONT_Y = kHorizontGrundY;  // pixels: screen y of altitude 0, cartesian
+    real POLAR_Y_MASSSTAB = 0;                  // vertical pixels per degree of zenith distance, polar
+    unsigned char GITTER = 'N';                 // 'J': the cartesian grid lines are drawn
+    bool FIGUREN = true;                        // the constellation figure lines are drawn
 
     bool KARTE_WIEDERHOLEN = false;
     bool EKLIPTIK_MARKE = false;

@@ -1,6 +1,7 @@
 // The marks of the Sun, the Moon and the planets on the ecliptic chart.
 #include "output/startbilder.h"
 #include "platform/graph.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/ecliptic/ekliptik_karte.h"
 #include "views/ecliptic/ekliptik_sterne.h"
@@ -26,8 +27,13 @@ constexpr Zeiger kZeiger[5] = {
     {&Startbilder::ZEIGER_40, -40, 4, -55},  // Saturn
 };
 
+// The mark colour of every body when zv was started with "m".
+constexpr int kWeisseMarke = gr::WHITE;
+
 // The cross of body n (Mercury to Pluto) at (x, y).
-void kreuz(int n, int x, int y) { pixel_kreuz(x, y, ZUSTAND.WEISSE_MARKEN ? 15 : kMarkenFarbe[n]); }
+void kreuz(int n, int x, int y) { pixel_kreuz(x, y, ZUSTAND.WEISSE_MARKEN ? kWeisseMarke : kMarkenFarbe[n]); }
+
+bool zwischen(int n, KOERPER_NR von, KOERPER_NR bis) { return n >= nr(von) && n <= nr(bis); }
 
 }  // namespace
 
@@ -43,21 +49,21 @@ void PLANETEN_MARKEN() {
     for (int n = 1; n <= 10; ++n) {
         const int x = p.x(z.REKTASZENSION[n]);
         const int y = p.y(z.DEKLINATION[n]);
-        if (n >= 2 && n <= 9) kreuz(n, x, y);
-        if (n >= 7 && n <= 9) {
+        if (zwischen(n, KOERPER_NR::merkur, KOERPER_NR::pluto)) kreuz(n, x, y);
+        if (zwischen(n, KOERPER_NR::uranus, KOERPER_NR::pluto)) {
             gr::circle(x, y, 3);
             gr::circle(x, y, 5);
         }
-        if (n == 1) b.SONNEN_SCHEIBE.setzen(x - 19, y - 19, gr::XOR_PUT);
-        if (n == 10) b.MOND_SCHEIBE.setzen(x - 19, y - 19, gr::XOR_PUT);
-        if (n >= 2 && n <= 6) {
-            const Zeiger& zg = kZeiger[n - 2];
+        if (n == nr(KOERPER_NR::sonne)) b.SONNEN_SCHEIBE.setzen(x - 19, y - 19, gr::XOR_PUT);
+        if (n == nr(KOERPER_NR::mond)) b.MOND_SCHEIBE.setzen(x - 19, y - 19, gr::XOR_PUT);
+        if (zwischen(n, KOERPER_NR::merkur, KOERPER_NR::saturn)) {
+            const Zeiger& zg = kZeiger[n - nr(KOERPER_NR::merkur)];
             b.PLANETEN_SCHEIBE.setzen(x - 6, y - 6, gr::XOR_PUT);
             (b.*zg.bild).setzen(x, y + zg.zeiger_dy, gr::XOR_PUT);
             b.NAMENSSCHILD[zg.schild].setzen(x - 40, y + zg.schild_dy, gr::XOR_PUT);
         }
-        if (n == 7) gr::outtextxy(x, y + 10, "U");
-        if (n == 8) gr::outtextxy(x, y - 10, "N");
-        if (n == 9) gr::outtextxy(x, y - 10, "P");
+        if (n == nr(KOERPER_NR::uranus)) gr::outtextxy(x, y + 10, "U");
+        if (n == nr(KOERPER_NR::neptun)) gr::outtextxy(x, y - 10, "N");
+        if (n == nr(KOERPER_NR::pluto)) gr::outtextxy(x, y - 10, "P");
     }
 }

@@ -12,6 +12,7 @@
 #include "screen/bildschirm.h"
 #include "screen/fehler_klick.h"
 #include "state/koerper_namen.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/ecliptic/ekliptik_karte.h"
 
@@ -74,10 +75,10 @@ void karte_mit_objekt() {
     z.EKLIPTIK_MARKE = false;
     beschriftung();
 
-    const int nr = z.OBJEKT_NR;
-    const int x = round_even(z.X_FAKTOR * (X_VERSATZ - 24 * (z.REKTASZENSION[nr] + 2)));
-    const int y = round_even(160 - 2 * z.DEKLINATION[nr]);
-    const std::string& name = nr < 11 ? KOERPER_NAMEN[nr] : z.STERNBLATT_NAME;
+    const int k = z.OBJEKT_NR;
+    const int x = round_even(z.X_FAKTOR * (X_VERSATZ - 24 * (z.REKTASZENSION[k] + 2)));
+    const int y = round_even(160 - 2 * z.DEKLINATION[k]);
+    const std::string& name = k < nr(KOERPER_NR::stern) ? KOERPER_NAMEN[k] : z.STERNBLATT_NAME;
     gr::outtextxy(DATUMS_KASTEN.links + 62, DATUMS_KASTEN.oben + 8, name);
     beschriftung();
     markieren(x, y);
@@ -89,5 +90,5 @@ void karte_mit_objekt() {
 
 void OBJEKT_ZEIGEN() {
     if (zeigen_gewuenscht()) karte_mit_objekt();
-    ZUSTAND.OBJEKT_NR = 99;
+    ZUSTAND.OBJEKT_NR = nr(Objekt::verlassen);
 }

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "runtime/real.h"
 #include "screen/bildschirm.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/planet_chart/bahnen_klicks.h"
 #include "views/planet_chart/bahnen_teile.h"
@@ -143,5 +144,5 @@ void PLANETEN_STELLUNG() {
     gr::setvisualpage(0);
     gr::setactivepage(0);
     TEXT_MODUS();
-    if (gezeigt) z.OBJEKT_NR = 99;
+    if (gezeigt) z.OBJEKT_NR = nr(Objekt::verlassen);
 }

@@ -5,6 +5,7 @@
 #include "output/startbilder.h"
 #include "platform/graph.h"
 #include "runtime/real.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 
 namespace {
@@ -50,9 +51,9 @@ void innere_planeten(const BahnenKarte& karte, BahnPunkt erde) {
         if (p.x < karte.cx) buchstabe(p.x - 15, p.y, k);
         if (p.x > max_x - 25) buchstabe(p.x, p.y - 15, k);
         b.SCHEIBE_4.setzen(p.x - 6, p.y - 6, gr::XOR_PUT);
-        bahnen(karte, {bahn[k - 2]});
+        bahnen(karte, {bahn[k - nr(KOERPER_NR::merkur)]});
     }
-    const int mond = winkel_voraus(15 * ZUSTAND.REKTASZENSION[10]);
+    const int mond = winkel_voraus(15 * ZUSTAND.REKTASZENSION[nr(KOERPER_NR::mond)]);
     b.RING_SCHEIBE.setzen(erde.x - 30, erde.y - 29, gr::XOR_PUT);
     const BahnPunkt m = BAHN_ENDPUNKT(mond, 25, erde);
     b.WINZIGE_SCHEIBE.setzen(m.x - 4, m.y - 4, gr::XOR_PUT);
@@ -108,7 +109,7 @@ void aeussere_planeten(const BahnenKarte& karte, BahnPunkt erde) {
     b.KLEINE_SCHEIBE.setzen(erde.x - 6, erde.y - 6, gr::XOR_PUT);
     for (int k = 4; k <= 9; ++k) {
         gr::setcolor(karte.LOESCHEN ? gr::BLACK : gr::LIGHTCYAN);
-        if (k >= 8) {
+        if (k >= nr(KOERPER_NR::neptun)) {
             pfeil(karte, k, erde);
             continue;
         }
@@ -116,7 +117,7 @@ void aeussere_planeten(const BahnenKarte& karte, BahnPunkt erde) {
         if (!sichtbar(p)) continue;
         if (p.x > karte.cx) buchstabe(p.x + 20, p.y, k);
         if (p.x < karte.cx || p.x > max_x - 15) buchstabe(p.x - 20, p.y, k);
-        if (k == 6)
+        if (k == nr(KOERPER_NR::saturn))
             b.RINGPLANET.setzen(p.x - 75, p.y - 49, gr::XOR_PUT);
         else
             b.SCHEIBE_4.setzen(p.x - 6, p.y - 6, gr::XOR_PUT);
@@ -140,7 +141,7 @@ void rahmen(const BahnenKarte& karte) {
 int bahn_winkel(int k) { return winkel_voraus(reduziert(ZUSTAND.EKL_LAENGE[k] * kGradJeRadiant)); }
 
 BahnPunkt erde_punkt(const BahnenKarte& karte) {
-    int a = round_even(reduziert(ZUSTAND.EKL_LAENGE[1] * kGradJeRadiant)) - 90;
+    int a = round_even(reduziert(ZUSTAND.EKL_LAENGE[nr(KOERPER_NR::sonne)] * kGradJeRadiant)) - 90;
     if (a == 270) a = 269;
     return BAHN_ENDPUNKT(a, karte.AE_MASSSTAB, {karte.cx, kSonneY});
 }

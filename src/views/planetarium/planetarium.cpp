@@ -21,12 +21,13 @@
 #include "views/planetarium/planetarium_zeitdialog.h"
 #include "views/sky_common/himmel_auswahl.h"
 #include "views/sky_common/himmel_hilfe.h"
+#include "views/sky_common/himmel_symbol.h"
 
 namespace {
 
 // Screen y of the horizon for a view altitude (degrees).
 std::int16_t horizont_fuer(real hoehe) {
-    return static_cast<std::int16_t>(round_even(160 + ZUSTAND.PIXEL_MASSSTAB * hoehe));
+    return static_cast<std::int16_t>(round_even(kHorizontGrundY + ZUSTAND.PIXEL_MASSSTAB * hoehe));
 }
 
 void grafik_einrichten(int blick_hoehe) {
@@ -64,8 +65,8 @@ void neu_berechnung_melden() {
 void spur_zeichnen() {
     Zustand& z = ZUSTAND;
     z.SPUR = true;
-    gr::setcolor(3);
-    z.STERN_FARBE = 3;
+    gr::setcolor(kSpurFarbe);
+    z.STERN_FARBE = kSpurFarbe;
     if (z.PLANETARIUM_WAHL == 'P')
         STERNE_POLAR();
     else
@@ -73,7 +74,7 @@ void spur_zeichnen() {
     KOERPER_ZEICHNEN();
     gr::setcolor(15);
     z.SPUR = false;
-    z.STERN_FARBE = 15;
+    z.STERN_FARBE = kSternFarbe;
 }
 
 void zeitschritt(unsigned char taste) {
@@ -166,17 +167,21 @@ bool befehl_ausfuehren(unsigned char taste, bool& zeit_verstellt) {
         case 'E': z.BLICK_AZIMUT = 90; break;
         case 'S': z.BLICK_AZIMUT = 180; break;
         case 'W': z.BLICK_AZIMUT = 270; break;
-        case '0': z.HORIZONT_Y = 160; break;
+        case '0': z.HORIZONT_Y = kHorizontGrundY; break;
         case 'a':
         case 'b':
         case 'c':
         case 'd':
-        case 'e': z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 + s * 10 * (taste - 'a' + 1))); break;
+        case 'e':
+            z.HORIZONT_Y = static_cast<std::int16_t>(round_even(kHorizontGrundY + s * 10 * (taste - 'a' + 1)));
+            break;
         case 'f':
         case 'g':
         case 'h':
         case 'i':
-        case 'j': z.HORIZONT_Y = static_cast<std::int16_t>(round_even(160 - s * 10 * (taste - 'f' + 1))); break;
+        case 'j':
+            z.HORIZONT_Y = static_cast<std::int16_t>(round_even(kHorizontGrundY - s * 10 * (taste - 'f' + 1)));
+            break;
         case 'L': blick_drehen(-100.0L / z.MASSSTAB); break;
         case 'R': blick_drehen(100.0L / z.MASSSTAB); break;
         case 'O': horizont_schieben(45); break;

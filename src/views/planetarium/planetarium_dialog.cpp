@@ -14,6 +14,7 @@
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
 #include "screen/fehler_klick.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/planetarium/planetarium_klicks.h"
 #include "views/planetarium/planetarium_projektion.h"
@@ -124,7 +125,8 @@ int kartesische_parameter() {
         }
     }
     TEXT_AN(41, 17, "Eingabe 1 bis 360 Grad       ");
-    const Horizont sonne = AEQU_HORIZONT(z.REKTASZENSION[1], z.DEKLINATION[1] * GRAD_ZU_RAD);
+    const Horizont sonne =
+        AEQU_HORIZONT(z.REKTASZENSION[nr(KOERPER_NR::sonne)], z.DEKLINATION[nr(KOERPER_NR::sonne)] * GRAD_ZU_RAD);
     TEXT_AN(41, 19, "Ost  = 90       Süd  = 180   "_cp);
     TEXT_AN(41, 20, "West = 270      Nord = 360   ");
     for (;;) {

@@ -3,14 +3,12 @@
 
 #include "astro/winkel.h"
 #include "platform/graph.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/planetarium/planetarium_zeichnen.h"
 #include "views/sky_common/himmel_symbol.h"
 
 namespace {
-
-constexpr int kSonne = 1, kMerkur = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6, kUranus = 7, kNeptun = 8,
-              kPluto = 9, kMond = 10;
 
 // A body symbol around its centre; offsets turn round when the view is
 // mirrored, so the whole symbol is mirrored through its centre.
@@ -25,41 +23,41 @@ struct Symbol {
     void text(int dy, std::string_view t) const { gr::outtextxy(m.x, m.y + v * dy, t); }
 };
 
-int radius(int k) {
-    if (k == kSonne) return 11;
-    if (k == kMond) return 8;
-    if (k >= kUranus && k <= kPluto) return 3;
+int radius(KOERPER_NR k) {
+    if (k == KOERPER_NR::sonne) return 11;
+    if (k == KOERPER_NR::mond) return 8;
+    if (k >= KOERPER_NR::uranus && k <= KOERPER_NR::pluto) return 3;
     return 4;
 }
 
-void symbol_zeichnen(int k, const Symbol& s) {
-    if (k != kSonne && k != kMond) {
+void symbol_zeichnen(KOERPER_NR k, const Symbol& s) {
+    if (k != KOERPER_NR::sonne && k != KOERPER_NR::mond) {
         s.linie(1, 0, -1, 0);
         s.linie(0, 1, 0, -1);
     }
-    if (k == kSonne) {
+    if (k == KOERPER_NR::sonne) {
         s.kreis(9);
         s.kreis(10);
         s.text(1, "S");
     }
-    if (k == kMond) {
+    if (k == KOERPER_NR::mond) {
         s.kreis(10);
         s.text(1, "M");
     }
     s.kreis(radius(k));
     s.kreis(radius(k) + 1);
     switch (k) {
-        case kVenus: VENUS_KREUZ(s.m.x, s.m.y, s.v); break;
-        case kMerkur: s.text(10, "m"); break;
-        case kJupiter: s.text(15, "J"); break;
-        case kMars: MARS_PFEIL(s.m.x, s.m.y, s.v); break;
-        case kSaturn:
+        case KOERPER_NR::venus: VENUS_KREUZ(s.m.x, s.m.y, s.v); break;
+        case KOERPER_NR::merkur: s.text(10, "m"); break;
+        case KOERPER_NR::jupiter: s.text(15, "J"); break;
+        case KOERPER_NR::mars: MARS_PFEIL(s.m.x, s.m.y, s.v); break;
+        case KOERPER_NR::saturn:
             SATURN_RING(s.m.x, s.m.y, s.v);
             s.text(15, "S");
             break;
-        case kUranus: s.text(10, "U"); break;
-        case kNeptun: s.text(-10, "N"); break;
-        case kPluto: s.text(-10, "P"); break;
+        case KOERPER_NR::uranus: s.text(10, "U"); break;
+        case KOERPER_NR::neptun: s.text(-10, "N"); break;
+        case KOERPER_NR::pluto: s.text(-10, "P"); break;
         default: break;
     }
 }
@@ -76,13 +74,13 @@ Punkt kartesisch_koerper(const Projektion& proj, real a, real h) {
 
 void KOERPER_ZEICHNEN() {
     const Zustand& z = ZUSTAND;
-    if (z.MONITOR_ART == "Color") gr::setcolor(z.SPUR ? 3 : 14);
+    if (z.MONITOR_ART == "Color") gr::setcolor(z.SPUR ? kSpurFarbe : gr::YELLOW);
     const Projektion proj = aktuelle_projektion();
-    for (int k = kSonne; k <= kMond; ++k) {
+    for (int k = 1; k <= 10; ++k) {
         const Horizont hz = AEQU_HORIZONT(z.REKTASZENSION[k], z.DEKLINATION[k] * GRAD_ZU_RAD);
         const Punkt p =
             proj.ist_polar ? proj.punkt(hz.azimut, hz.hoehe) : kartesisch_koerper(proj, hz.azimut, hz.hoehe);
-        symbol_zeichnen(k, Symbol{proj.gespiegelt(p), proj.spiegeln ? -1 : 1});
+        symbol_zeichnen(static_cast<KOERPER_NR>(k), Symbol{proj.gespiegelt(p), proj.spiegeln ? -1 : 1});
     }
     gr::setcolor(15);
 }

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/ecliptic/objekt_zeigen.h"
 #include "views/sheets/aufgang_block.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kMond = 10;
+constexpr int kMond = nr(KOERPER_NR::mond);
 
 void daten() {
     struct Datenzeile {

@@ -5,6 +5,7 @@
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
 #include "state/koerper_namen.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/ecliptic/objekt_zeigen.h"
 #include "views/sheets/aufgang_block.h"
@@ -45,7 +46,7 @@ void daten(int k) {
 // Uranus, Neptune and Pluto: their series hold only for the years around today.
 bool ungenau(int k) {
     const std::int16_t jahr = ZUSTAND.JAHR;
-    return k > 6 && (jahr < 1900 || jahr > 2040);
+    return k >= nr(KOERPER_NR::uranus) && (jahr < 1900 || jahr > 2040);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/sheets/blatt_text.h"
 #include "views/sheets/stern_tabelle.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kStern = 11;
+constexpr int kStern = nr(KOERPER_NR::stern);
 
 // One list row: "07 .. Algenib        α Perseus".
 std::string zeilen_text(int n) {
@@ -30,7 +31,7 @@ void stern_zeigen(int n) {
     Zustand& z = ZUSTAND;
     z.STERN_NR = static_cast<std::int16_t>(n);
     if (n == 0) {
-        z.OBJEKT_NR = 0;
+        z.OBJEKT_NR = nr(Objekt::koordinaten);
         KOORDINATEN_EINGABE();
         return;
     }

@@ -8,6 +8,7 @@
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/ecliptic/objekt_zeigen.h"
 #include "views/sheets/aufgang_block.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kStern = 11;
+constexpr int kStern = nr(KOERPER_NR::stern);
 
 // Rounded minutes of 60 carry into the whole unit: 6 h 59.6 min is 7 h 0 min.
 SternTeile uebertrag(real ganze, real minuten) {

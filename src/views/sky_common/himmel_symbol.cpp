@@ -36,11 +36,10 @@ void sonderobjekt(int x, int y) {
         block(x, y, 2);
         return;
     }
-    const int trail_colour = gr::CYAN;
-    gr::setcolor(ZUSTAND.SPUR ? trail_colour : gr::LIGHTRED);
+    gr::setcolor(ZUSTAND.SPUR ? kSpurFarbe : gr::LIGHTRED);
     block(x, y, 2);
     // A trail goes on in its own colour after the object.
-    gr::setcolor(ZUSTAND.SPUR ? trail_colour : gr::WHITE);
+    gr::setcolor(ZUSTAND.SPUR ? kSpurFarbe : gr::WHITE);
 }
 
 }  // namespace

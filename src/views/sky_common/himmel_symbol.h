@@ -4,6 +4,10 @@
 
 struct STERN;
 
+// Colour index of the trail: the stars and bodies of the previous moment,
+// drawn once more before a time step (cyan).
+constexpr int kSpurFarbe = 3;
+
 // Draws the symbol of stern's HELL_CODE centred at (x, y). Single pixels
 // take ZUSTAND.STERN_FARBE, lines the current colour. The polar region of
 // the whole sky (POLAR_MASSSTAB 2.5) shows bright stars as single pixels

@@ -8,6 +8,7 @@
 #include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "screen/fehler_klick.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/tables/tabellen_klicks.h"
 #include "views/tables/tabellen_zustand.h"
@@ -111,5 +112,5 @@ void FRAGE_OBJEKT() {
     };
     texte(kTexte);
     const unsigned char t = antwort(48, 20, OBJEK_KLICKS, "123456789M");
-    ZUSTAND.TABELLEN_KOERPER = t == 'M' ? 10 : t - '0';
+    ZUSTAND.TABELLEN_KOERPER = t == 'M' ? nr(KOERPER_NR::mond) : t - '0';
 }

@@ -10,6 +10,7 @@
 #include "platform/graph.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
+#include "state/koerper_nr.h"
 #include "state/zustand.h"
 #include "views/tables/tabellen_aufgang.h"
 #include "views/tables/tabellen_zeile.h"
@@ -103,7 +104,7 @@ void rekt_extras(int y) {
         gr::putpixel(x, y, 15);
         if (y == 36 || y == 180) text(x, y, 15, "KN");
     }
-    real mitternacht = ZUSTAND.REKTASZENSION[1] + 12;
+    real mitternacht = ZUSTAND.REKTASZENSION[nr(KOERPER_NR::sonne)] + 12;
     if (mitternacht > 24) mitternacht -= 24;
     const int x = rekt_x(mitternacht);
     gr::putpixel(x, y, 15);
@@ -157,9 +158,9 @@ void ZEICHNE_AUFG() {
     }
     nulllinie(530);
     zeilen(17, false, [](int y) {
-        SICHTBARKEITS_BALKEN(AUF_UNTERGANG(1), 7, 0, y);
+        SICHTBARKEITS_BALKEN(AUF_UNTERGANG(nr(KOERPER_NR::sonne)), 7, 0, y);
         const int k = ZUSTAND.TABELLEN_KOERPER;
-        if (k != 1) SICHTBARKEITS_BALKEN(AUF_UNTERGANG(k), 11, 1, y);
+        if (k != nr(KOERPER_NR::sonne)) SICHTBARKEITS_BALKEN(AUF_UNTERGANG(k), 11, 1, y);
     });
 }
 
