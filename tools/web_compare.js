@@ -85,8 +85,9 @@ function compareDirs(a, b, kind, counts, diffs, session) {
     counts[key].all++;
     const fa = path.join(a, name), fb = path.join(b, name);
     let same = fs.existsSync(fa) && fs.existsSync(fb);
-    if (same) same = ext === '.png' && kind === 'snaps' ? pngPixels(fa).equals(pngPixels(fb))
-                                                       : fs.readFileSync(fa).equals(fs.readFileSync(fb));
+    // Pictures compare by their pixels: the browser build stores them
+    // without compression, so the bytes of the same picture differ.
+    if (same) same = ext === '.png' ? pngPixels(fa).equals(pngPixels(fb)) : fs.readFileSync(fa).equals(fs.readFileSync(fb));
     if (same) counts[key].same++;
     else diffs.push(`${path.basename(session)}: ${kind}/${name}`);
   }
