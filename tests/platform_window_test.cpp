@@ -403,21 +403,30 @@ TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
     EXPECT_LT(seconds, 4.5) << "the program waited for the command";
 }
 
+// Without a sound card (no driver given: the one SDL finds) the tones are
+// silent, and nothing is written to the terminal.
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    for (const char* audio : {"dummy", "no-such-driver"}) {
+    const bool sound_card = std::filesystem::exists("/dev/snd");
+    for (const char* audio : {"dummy", "no-such-driver", static_cast<const char*>(nullptr)}) {
+        if (!audio && sound_card) continue;  // it would play the tone
         auto result = zvtest::run_in_child(
             {"wait 10000", "key x"}, {},
             [audio] {
-                setenv("SDL_AUDIODRIVER", audio, 1);
+                if (audio)
+                    setenv("SDL_AUDIODRIVER", audio, 1);
+                else
+                    unsetenv("SDL_AUDIODRIVER");
                 con::sound(440);
                 con::delay(30);
                 con::nosound();
             },
             false);
-        EXPECT_EQ(result.exit_code, 0) << audio << ": " << result.stderr_text;
+        const std::string driver = audio ? audio : "(unset)";
+        EXPECT_EQ(result.exit_code, 0) << driver;
+        EXPECT_EQ(result.stderr_text, "") << driver;
         auto lines = zvtest::split_lines(result.file("tones.log"));
-        ASSERT_EQ(lines.size(), 2u) << audio;
+        ASSERT_EQ(lines.size(), 2u) << driver;
         EXPECT_EQ(lines[0].substr(lines[0].find(' ')), " 440");
         EXPECT_EQ(lines[1].substr(lines[1].find(' ')), " 0");
     }
