@@ -31,6 +31,7 @@ struct Session {
     std::map<std::string, std::string> files;  // files put into the working directory first
     bool star_catalogue = true;                // copy data/STERNE.DAT in
     bool default_config = true;                // a ZV4.INI as `setup --vorgaben` writes it
+    bool scripted = true;                      // false: the program gets args only, no script
 };
 
 struct Result {
@@ -38,6 +39,7 @@ struct Result {
     std::string dir;                        // the working directory, kept for inspection
     std::map<std::string, Snapshot> snaps;  // by name, "end" included when written
     std::string tones;                      // tones.log
+    std::string stdout_text;
     std::string stderr_text;
     const Snapshot& snap(const std::string& name) const;  // fails the test when missing
     std::string file(const std::string& name) const;      // a file of the working directory
