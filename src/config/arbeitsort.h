@@ -29,7 +29,9 @@ std::string verzeichnis(const Umgebung& u);
 
 // Makes the directory (and its parents), copies STERNE.DAT from the data
 // folder and writes the default ZV4.INI (filler numbers from saat) where
-// they are missing, and changes into it. False with a German message.
+// they are missing, and changes into it. A STERNE.DAT that is still the
+// copy made earlier (its checksum noted then) gives way to the installed
+// one; one the user changed is kept. False with a German message.
 bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung);
 
 }  // namespace arbeitsort
