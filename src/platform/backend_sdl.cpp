@@ -430,3 +430,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:dri.so\n"
            "leak:libasound.so\nleak:libpulse\n";
 }
+
+// Those suppressed leaks are not listed at the end either: a program that
+// found nothing to report writes nothing to the terminal.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
