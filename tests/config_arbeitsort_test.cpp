@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +131,57 @@ TEST_F(Arbeitsort, TheFirstStartPreparesTheDirectoryAndMovesIntoIt) {
     fs::current_path(wurzel_ / "start");
     ASSERT_TRUE(arbeitsort::einrichten(u_, 8, meldung)) << meldung;
     EXPECT_EQ(lesen(ziel / "ZV4.INI"), "eigene");
+}
+
+// What `cksum` prints for a file's bytes.
+std::string cksum(const fs::path& datei) {
+    const std::string befehl = "cksum < '" + datei.string() + "'";
+    FILE* aus = popen(befehl.c_str(), "r");
+    std::string text;
+    char puffer[128];
+    while (aus && std::fgets(puffer, sizeof puffer, aus)) text += puffer;
+    if (aus) pclose(aus);
+    return text;
+}
+
+// A newer catalogue of a later package replaces the copy of an earlier one
+// that the user left as it was; a catalogue the user changed, or one from
+// before checksums were noted, is kept.
+TEST_F(Arbeitsort, ANewerInstalledCatalogueReplacesAnUntouchedCopy) {
+    const fs::path ziel = wurzel_ / "home/.local/share/zenithovar";
+    const fs::path summe = ziel / ".STERNE.DAT.cksum";
+    std::string meldung;
+    ASSERT_TRUE(arbeitsort::einrichten(u_, 7, meldung)) << meldung;
+    ASSERT_EQ(lesen(summe), cksum(ziel / "STERNE.DAT")) << "the checksum of the first copy";
+
+    struct Fall {
+        const char* name;
+        const char* im_verzeichnis;  // STERNE.DAT in the working directory
+        bool summe_notiert;          // the checksum of the earlier copy is there
+        const char* erwartet;
+    } faelle[] = {
+        {"untouched copy", "Sterne\r\n", true, "Neuere Sterne\r\n"},
+        {"changed by the user", "Eigene Sterne\r\n", true, "Eigene Sterne\r\n"},
+        {"no checksum noted", "Sterne\r\n", false, "Sterne\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        fs::current_path(wurzel_ / "start");
+        std::ofstream(wurzel_ / "share/STERNE.DAT", std::ios::binary) << "Sterne\r\n";
+        fs::remove(summe);
+        fs::remove(ziel / "STERNE.DAT");
+        ASSERT_TRUE(arbeitsort::einrichten(u_, 7, meldung)) << meldung;  // the earlier package's copy
+        std::ofstream(ziel / "STERNE.DAT", std::ios::binary) << f.im_verzeichnis;
+        if (!f.summe_notiert) fs::remove(summe);
+        const std::string notiert = lesen(summe);
+
+        fs::current_path(wurzel_ / "start");
+        std::ofstream(wurzel_ / "share/STERNE.DAT", std::ios::binary) << "Neuere Sterne\r\n";
+        ASSERT_TRUE(arbeitsort::einrichten(u_, 8, meldung)) << f.name << ": " << meldung;
+        EXPECT_EQ(lesen(ziel / "STERNE.DAT"), f.erwartet) << f.name;
+        const bool ersetzt = std::string(f.erwartet) == "Neuere Sterne\r\n";
+        EXPECT_EQ(lesen(summe), ersetzt ? cksum(ziel / "STERNE.DAT") : notiert) << f.name;
+        EXPECT_FALSE(fs::exists(ziel / "STERNE.DAT.neu")) << f.name;
+    }
 }
 
 TEST_F(Arbeitsort, ADirectoryThatCannotBeMadeIsReported) {

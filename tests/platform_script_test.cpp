@@ -469,8 +469,9 @@ TEST(Script, BadLinesAndOptionsEndWithStatus2) {
         {{"snap ../escape"}, {}, "line 1"},
         {{"wait 10"}, {"--clock", "2000-13-01T12:00"}, "--clock"},
         {{"wait 10"}, {"--clock"}, "--clock"},
-        {{"wait 10"}, {"m", "--bogus"}, "unknown option --bogus"},
-        {{"wait 10"}, {"--help"}, "unknown option --help"},
+        {{"wait 10"}, {"m", "--bogus"}, "unbekannte Option --bogus (Hilfe: platform_child --help)"},
+        {{"wait 10"}, {"--help"}, "unbekannte Option --help"},
+        {{"wait 10"}, {"-x"}, "unbekannte Option -x"},
     };
     for (const auto& c : cases) {
         auto result = run_in_child(c.script, c.options, [] { report("ran"); });

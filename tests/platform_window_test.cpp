@@ -16,6 +16,7 @@
 
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/icon.h"
 #include "platform/mouse.h"
 #include "platform/pictures.h"
 #include "platform/png.h"
@@ -241,6 +242,43 @@ bool x_server_click(SDL_Window* window, int x, int y) {
     return true;
 }
 
+// The window carries the program's icon and the window class that the
+// desktop entry names, as the X server holds them (read with xprop).
+TEST(Window, CarriesTheIconAndTheWindowClass) {
+    if (!have_display()) GTEST_SKIP() << "no DISPLAY";
+    if (std::system("xprop -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xprop missing";
+    auto result = zvtest::run_in_child(
+        {"wait 10000", "key x"}, {},
+        [] {
+            const std::string report = pc::options().snapshot_dir + "/report.txt";
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+            if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(1), &info) || info.subsystem != SDL_SYSWM_X11) return;
+            const std::string command = "xprop -id " + std::to_string(info.info.x11.window) +
+                                        " -f _NET_WM_ICON 32c WM_CLASS _NET_WM_ICON >" + report;
+            if (std::system(command.c_str()) != 0) std::remove(report.c_str());
+        },
+        false);
+    EXPECT_EQ(result.exit_code, 0) << result.stderr_text;
+    const std::string text = result.file("report.txt");
+    ASSERT_NE(text, "") << "no X11 window, or xprop failed";
+    EXPECT_NE(text.find("WM_CLASS(STRING) = \"zenithovar\", \"zenithovar\"\n"), std::string::npos) << text;
+    const auto icon = text.find("_NET_WM_ICON(CARDINAL) = ");
+    ASSERT_NE(icon, std::string::npos) << text;
+    std::istringstream numbers(text.substr(icon + 25));
+    std::vector<std::uint32_t> values;
+    std::string value;
+    while (std::getline(numbers, value, ',')) values.push_back(static_cast<std::uint32_t>(std::stoul(value)));
+    constexpr int kSize = 64;
+    ASSERT_EQ(values.size(), 2u + kSize * kSize);
+    EXPECT_EQ(values[0], 64u);
+    EXPECT_EQ(values[1], 64u);
+    const std::vector<std::uint32_t> drawn = pc::icon_pixels(kSize);
+    int different = 0;
+    for (int i = 0; i < kSize * kSize; ++i) different += values[2u + i] != (0xFF000000u | drawn[i]);
+    EXPECT_EQ(different, 0) << "pixels unlike the icon the build draws";
+}
+
 // A click on the lower right corner of a menu cell counts for that cell,
 // not for the next row or column.
 TEST(Window, AClickCountsForTheCellThePointerIsDrawnIn) {
@@ -405,21 +443,30 @@ TEST(Window, APrinterThatDoesNotReadKeepsTheWindowAlive) {
     EXPECT_LT(seconds, 4.5) << "the program waited for the command";
 }
 
+// Without a sound card (no driver given: the one SDL finds) the tones are
+// silent, and nothing is written to the terminal.
 TEST(Window, TonesPlayOrStaySilentAndAreLogged) {
     if (!have_display()) GTEST_SKIP() << "no DISPLAY";
-    for (const char* audio : {"dummy", "no-such-driver"}) {
+    const bool sound_card = std::filesystem::exists("/dev/snd");
+    for (const char* audio : {"dummy", "no-such-driver", static_cast<const char*>(nullptr)}) {
+        if (!audio && sound_card) continue;  // it would play the tone
         auto result = zvtest::run_in_child(
             {"wait 10000", "key x"}, {},
             [audio] {
-                setenv("SDL_AUDIODRIVER", audio, 1);
+                if (audio)
+                    setenv("SDL_AUDIODRIVER", audio, 1);
+                else
+                    unsetenv("SDL_AUDIODRIVER");
                 con::sound(440);
                 con::delay(30);
                 con::nosound();
             },
             false);
-        EXPECT_EQ(result.exit_code, 0) << audio << ": " << result.stderr_text;
+        const std::string driver = audio ? audio : "(unset)";
+        EXPECT_EQ(result.exit_code, 0) << driver;
+        EXPECT_EQ(result.stderr_text, "") << driver;
         auto lines = zvtest::split_lines(result.file("tones.log"));
-        ASSERT_EQ(lines.size(), 2u) << audio;
+        ASSERT_EQ(lines.size(), 2u) << driver;
         EXPECT_EQ(lines[0].substr(lines[0].find(' ')), " 440");
         EXPECT_EQ(lines[1].substr(lines[1].find(' ')), " 0");
     }

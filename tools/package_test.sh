@@ -51,6 +51,14 @@ if dpkg-deb --field "$deb" Depends | grep -q -- '-dev'; then
     echo "the package depends on a -dev package" >&2
     exit 1
 fi
+# Debian's rules for packages: not one error or warning.
+if ! lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$bau.lintian" 2>&1; then
+    grep -v 'running with root privileges' "$bau.lintian" >&2 || true
+    echo "lintian found errors or warnings in the package" >&2
+    exit 1
+fi
+rm -f "$bau.lintian"
+echo "ok: lintian finds nothing"
 
 $sudo cp "$deb" "$root/tmp/"
 in_root() { $sudo chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
@@ -85,6 +93,9 @@ check "the working directory holds ZV4.INI" test -f "$home/.local/share/zenithov
 check "the working directory holds STERNE.DAT" \
     cmp -s "$home/.local/share/zenithovar/STERNE.DAT" "$root/usr/share/zenithovar/STERNE.DAT"
 check "zv-setup answers with its version" sh -c "$sudo chroot '$root' zv-setup --version | grep -q '^zv-setup '"
-check "the manual page is installed" test -f "$root/usr/share/man/man1/zv.1"
+check "the manual page is installed" test -f "$root/usr/share/man/man1/zv.1.gz"
+check "the metainfo is valid" appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+check "the metainfo's pictures are installed" \
+    test -s "$root/usr/share/zenithovar/zenithovar-hauptmenue.png" -a -s "$root/usr/share/zenithovar/zenithovar-planetarium.png"
 [ "$failed" -eq 0 ]
 echo "Package test passed."

@@ -14,10 +14,11 @@ ZV_PACKAGE_PACKAGES=("${ZV_RUN_PACKAGES[@]}" file dpkg-dev)
 # checks the installed tree and tries the Debian package in a clean Debian; the
 # clock tests read the rules of named time zones (tzdata); clang-format
 # checks that every source keeps the written style; poppler-utils reads the
-# printed PDF pages back.
+# printed PDF pages back; xprop (x11-utils) reads the window's icon and class;
+# lintian and appstreamcli (appstream) check the package and its metainfo.
 ZV_TEST_PACKAGES=("${ZV_PACKAGE_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                   clang clang-format libclang-rt-14-dev imagemagick python3-ephem xplanet kstars-data
-                  desktop-file-utils man-db debootstrap tzdata poppler-utils)
+                  desktop-file-utils man-db debootstrap tzdata poppler-utils x11-utils lintian appstream)
 
 # Sets zv_sudo to what runs a command as root: nothing for root, else sudo.
 # Fails with a message when neither is there.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "config/zv4_ini.h"
@@ -26,16 +27,67 @@ std::string variable(const char* name) {
     return wert ? wert : "";
 }
 
-bool schreiben(const fs::path& ziel, const std::vector<std::string>& zeilen) {
+// Writes through a new file that takes the old one's place at the end.
+bool schreiben_roh(const fs::path& ziel, const std::string& inhalt) {
     const fs::path neu = ziel.string() + ".neu";
     {
         std::ofstream out(neu, std::ios::binary);
-        for (const std::string& z : zeilen) out << z << zv4ini::kZeilenEnde;
+        out << inhalt;
         if (!out.flush()) return false;
     }
     std::error_code fehler;
     fs::rename(neu, ziel, fehler);
     return !fehler;
+}
+
+bool schreiben(const fs::path& ziel, const std::vector<std::string>& zeilen) {
+    std::string inhalt;
+    for (const std::string& z : zeilen) {
+        inhalt += z;
+        inhalt += zv4ini::kZeilenEnde;
+    }
+    return schreiben_roh(ziel, inhalt);
+}
+
+// The checksum of the catalogue as it was copied from the data folder, in
+// the form `cksum` prints it ("CRC LENGTH"), so a changed copy is told
+// from an untouched one.
+constexpr const char* kPruefsummenDatei = ".STERNE.DAT.cksum";
+
+std::string lesen(const fs::path& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The POSIX cksum: CRC-32 (polynomial 0x04C11DB7, most significant bit
+// first) over the bytes and then the length, least significant byte first.
+std::string pruefsumme(const std::string& daten) {
+    std::uint32_t crc = 0;
+    auto byte = [&crc](unsigned char b) {
+        crc ^= static_cast<std::uint32_t>(b) << 24;
+        for (int i = 0; i < 8; ++i) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    };
+    for (char c : daten) byte(static_cast<unsigned char>(c));
+    for (std::size_t n = daten.size(); n != 0; n >>= 8) byte(static_cast<unsigned char>(n & 0xFF));
+    return std::to_string(~crc) + ' ' + std::to_string(daten.size()) + '\n';
+}
+
+// Copies the installed catalogue into the current directory and notes its
+// checksum: where it is missing, or where the copy there is still the one an
+// earlier copy put there (a later package may bring a newer one). A
+// catalogue the user changed, or one without a noted checksum, is kept.
+bool katalog_abgleichen(const Umgebung& u, const std::string& ziel, std::string& meldung) {
+    const std::string vorhanden = konfig::datei_finden("sterne.dat");
+    const std::string notiert = lesen(kPruefsummenDatei);
+    if (!vorhanden.empty() && (notiert.empty() || notiert != pruefsumme(lesen(vorhanden)))) return true;
+    const std::string installiert = lesen(fs::path(u.daten) / "STERNE.DAT");
+    const std::string summe = pruefsumme(installiert);
+    if (!vorhanden.empty() && summe == notiert) return true;
+    if (!schreiben_roh("STERNE.DAT", installiert) || !schreiben_roh(kPruefsummenDatei, summe)) {
+        meldung = "STERNE.DAT kann nicht nach " + ziel + " kopiert werden.";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,11 +135,7 @@ bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung) {
                   " kann nicht angelegt werden: " + (fehler ? fehler.message() : std::strerror(errno));
         return false;
     }
-    if (konfig::datei_finden("sterne.dat").empty() &&
-        !fs::copy_file(fs::path(u.daten) / "STERNE.DAT", "STERNE.DAT", fehler)) {
-        meldung = "STERNE.DAT kann nicht nach " + ziel + " kopiert werden: " + fehler.message();
-        return false;
-    }
+    if (!katalog_abgleichen(u, ziel, meldung)) return false;
     if (konfig::datei_finden("zv4.ini").empty() && !schreiben(zv4ini::kDateiName, zv4ini::vorgabe_zeilen(saat))) {
         meldung = "ZV4.INI kann in " + ziel + " nicht geschrieben werden.";
         return false;

@@ -38,7 +38,9 @@ std::string bilder_ordner(const Umgebung& u);
 // Makes the directory (and its parents), copies STERNE.DAT from the data
 // folder and writes the default ZV4.INI (filler numbers from saat) where
 // they are missing, and changes into it; pictures go to bilder_ordner from
-// then on. False with a German message.
+// then on. A STERNE.DAT that is still the copy made earlier (its checksum
+// noted then) gives way to the installed one; one the user changed is kept.
+// False with a German message.
 bool einrichten(const Umgebung& u, std::uint32_t saat, std::string& meldung);
 
 }  // namespace arbeitsort

@@ -11,10 +11,12 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/icon.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/monitor_view.h"
@@ -35,6 +37,7 @@ constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 720;
 constexpr long long kFrameMs = 16;
 constexpr long long kNoticeMs = 4000;  // how long the title names a saved file
+constexpr const char* kWindowClass = "zenithovar";
 
 struct KeyCode {
     SDL_Keycode sdl;
@@ -79,6 +82,24 @@ std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift,
 
 std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
 
+// The window class that the desktop entry names (StartupWMClass), the same
+// for both programs, so that a dock shows them with the program's icon. A
+// class the user set is kept.
+void name_window_class() {
+    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+}
+
+void show_icon(SDL_Window* window) {
+    constexpr int kIconSize = 64;
+    std::vector<std::uint32_t> pixels = icon_pixels(kIconSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4,
+                                                              SDL_PIXELFORMAT_RGB888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 class SdlBackend final : public Backend {
    public:
     SdlBackend(const Options& options, std::string_view title) : start_(SDL_GetTicks64()) {
@@ -87,6 +108,7 @@ class SdlBackend final : public Backend {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // Signals keep their usual meaning; only closing the window is a quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        name_window_class();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
         // Without a desktop SDL falls back to an invisible screen; a program
         // nobody can see would wait for ever.
@@ -97,6 +119,7 @@ class SdlBackend final : public Backend {
         window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                    kWindowHeight, SDL_WINDOW_RESIZABLE);
         if (!window_) fail(SDL_GetError());
+        show_icon(window_);
         SDL_SetWindowMinimumSize(window_, kWidth / 2, kHeight / 2);
         SDL_StartTextInput();
         if (!options.script.empty()) {
@@ -391,3 +414,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:dri.so\n"
            "leak:libasound.so\nleak:libpulse\nleak:libfontconfig.so\n";
 }
+
+// Those suppressed leaks are not listed at the end either: a program that
+// found nothing to report writes nothing to the terminal.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -53,8 +53,14 @@ bool g_paused = true;     // a delay or a tone since the last input request (or 
     std::exit(2);
 }
 
+bool is_own_option(const std::string& arg, std::initializer_list<std::string_view> own_options) {
+    for (std::string_view own : own_options)
+        if (arg == own) return true;
+    return false;
+}
+
 // Takes the emulator's options out of the arguments; the rest is the program's.
-std::vector<std::string> parse_options(int argc, char** argv) {
+std::vector<std::string> parse_options(int argc, char** argv, std::initializer_list<std::string_view> own_options) {
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -74,10 +80,8 @@ std::vector<std::string> parse_options(int argc, char** argv) {
             g_options.clock = value();
         else if (arg == "--printer")
             g_options.printer = value();
-        else if (arg.starts_with("--"))
-            usage_error("unknown option " + arg +
-                        " (known: --headless --script FILE --snapshot-dir DIR --clock YYYY-MM-DDTHH:MM"
-                        " --no-mouse --printer DEST)");
+        else if (arg.starts_with('-') && !is_own_option(arg, own_options))
+            usage_error("unbekannte Option " + arg + " (Hilfe: " + g_program + " --help)");
         else
             rest.push_back(arg);
     }
@@ -116,12 +120,18 @@ Backend& backend() {
 
 const Script& script() { return g_script; }
 
-std::vector<std::string> start(int argc, char** argv, std::string_view window_title) {
+std::vector<std::string> read_options(int argc, char** argv, std::initializer_list<std::string_view> own_options) {
     if (argc > 0) {
         g_program = argv[0];
         if (auto slash = g_program.rfind('/'); slash != std::string::npos) g_program.erase(0, slash + 1);
     }
-    std::vector<std::string> rest = parse_options(argc, argv);
+    g_options = Options{};
+    return parse_options(argc, argv, own_options);
+}
+
+std::vector<std::string> start(int argc, char** argv, std::string_view window_title,
+                               std::initializer_list<std::string_view> own_options) {
+    std::vector<std::string> rest = read_options(argc, argv, own_options);
     if (!g_options.script.empty()) load_script();
     mouse::host::set_driver_present(!g_options.no_mouse);
 #ifdef __EMSCRIPTEN__

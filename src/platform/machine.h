@@ -3,6 +3,7 @@
 // and the exit chain.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,14 @@ struct Options {
     std::string printer;       // --printer DEST
 };
 
-// Takes the emulator's options out of argv, starts the backend and returns
-// the program's own arguments (without the program name). Bad options end
+// Takes the emulator's options out of argv and returns the program's own
+// arguments (without the program name). Bad options, and a word starting
+// with '-' that is neither the emulator's option nor one of own_options, end
 // the program with a message on stderr and status 2.
-std::vector<std::string> start(int argc, char** argv, std::string_view window_title);
+std::vector<std::string> read_options(int argc, char** argv, std::initializer_list<std::string_view> own_options = {});
+// read_options, then starts the backend.
+std::vector<std::string> start(int argc, char** argv, std::string_view window_title,
+                               std::initializer_list<std::string_view> own_options = {});
 const Options& options();
 
 // Ends the program: runs the exit chain (last added first), closes the

@@ -29,6 +29,20 @@ struct SquareWave::Device {
     }
 };
 
+namespace {
+
+// Opening the default device where there is none makes the sound library
+// write its complaints to the terminal; a driver that found no device at
+// all stays silent (-1: the driver cannot count its devices, try anyway).
+bool audio_device_present() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_GetNumAudioDevices(0) != 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
 SquareWave::SquareWave() = default;
 
 SquareWave::~SquareWave() {
@@ -39,7 +53,7 @@ void SquareWave::set(int hz) {
     if (!device_) {
         if (hz <= 0) return;
         device_ = std::make_unique<Device>();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (!audio_device_present()) return;
         SDL_AudioSpec want{}, have{};
         want.freq = 44100;
         want.format = AUDIO_S16SYS;

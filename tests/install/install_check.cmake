@@ -9,7 +9,10 @@ set(expected
   bin/zv bin/zv-setup share/zenithovar/STERNE.DAT share/applications/zenithovar.desktop
   share/icons/hicolor/48x48/apps/zenithovar.png share/icons/hicolor/64x64/apps/zenithovar.png
   share/icons/hicolor/128x128/apps/zenithovar.png share/icons/hicolor/256x256/apps/zenithovar.png
-  share/icons/hicolor/scalable/apps/zenithovar.svg share/man/man1/zv.1 share/man/man1/zv-setup.1)
+  share/icons/hicolor/scalable/apps/zenithovar.svg share/man/man1/zv.1.gz share/man/man1/zv-setup.1.gz
+  share/doc/zenithovar/changelog.gz share/doc/zenithovar/copyright
+  share/metainfo/invalid.zenithovar.zv.metainfo.xml
+  share/zenithovar/zenithovar-hauptmenue.png share/zenithovar/zenithovar-planetarium.png)
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
 list(SORT expected)

@@ -167,17 +167,16 @@ Result run(const Session& session) {
     for (const auto& line : session.script) script += line + "\n";
     write_file(root + "/script.txt", script);
 
-    std::vector<std::string> argv = {session.program == "setup" ? SETUP_BINARY : ZV_BINARY,
-                                     "--headless",
-                                     "--script",
-                                     root + "/script.txt",
-                                     "--snapshot-dir",
-                                     snaps};
-    if (!session.clock.empty()) argv.insert(argv.end(), {"--clock", session.clock});
+    std::vector<std::string> argv = {session.program == "setup" ? SETUP_BINARY : ZV_BINARY};
+    if (session.scripted) {
+        argv.insert(argv.end(), {"--headless", "--script", root + "/script.txt", "--snapshot-dir", snaps});
+        if (!session.clock.empty()) argv.insert(argv.end(), {"--clock", session.clock});
+    }
     for (const auto& arg : session.args) add_argument(argv, arg);
 
-    record_session(session, result.dir, root + "/script.txt");
+    if (session.scripted) record_session(session, result.dir, root + "/script.txt");
     result.exit_code = run_program(argv, result.dir, root + "/stdout.txt", root + "/stderr.txt", session.env);
+    result.stdout_text = read_file(root + "/stdout.txt");
     result.stderr_text = read_file(root + "/stderr.txt");
     result.tones = read_file(snaps + "/tones.log");
     for (const auto& entry : std::filesystem::directory_iterator(snaps)) {

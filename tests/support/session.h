@@ -32,6 +32,7 @@ struct Session {
     bool star_catalogue = true;                // copy data/STERNE.DAT in
     bool default_config = true;                // a ZV4.INI as `setup --vorgaben` writes it
     std::map<std::string, std::string> env;    // environment variables set for the program
+    bool scripted = true;                      // false: the program gets args only, no script
 };
 
 struct Result {
@@ -39,6 +40,7 @@ struct Result {
     std::string dir;                        // the working directory, kept for inspection
     std::map<std::string, Snapshot> snaps;  // by name, "end" included when written
     std::string tones;                      // tones.log
+    std::string stdout_text;
     std::string stderr_text;
     const Snapshot& snap(const std::string& name) const;  // fails the test when missing
     std::string file(const std::string& name) const;      // a file of the working directory
