@@ -1,5 +1,5 @@
-// The command line of both programs: usage, version, unknown options, and
-// the words that are the programs' own.
+// The command line of both programs: usage, version, unknown and wrong
+// options, and the words that are the programs' own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,11 @@ const Aufruf kAufrufe[] = {
     {"setup", {"--version"}, 0, "zv-setup 5.0\n", ""},
     {"setup", {"-V"}, 0, "zv-setup 5.0\n", ""},
     {"setup", {"-x", "--vorgaben"}, 2, "", "setup: unbekannte Option -x (Hilfe: setup --help)\n"},
+    {"zv", {"--clock"}, 2, "", "zv: Option --clock braucht einen Wert (Hilfe: zv --help)\n"},
+    {"zv", {"--clock", "morgen"}, 2, "", "zv: --clock erwartet JJJJ-MM-TTTHH:MM, nicht morgen (Hilfe: zv --help)\n"},
+    {"zv", {"--headless"}, 2, "", "zv: --headless verlangt --script DATEI (Hilfe: zv --help)\n"},
+    {"zv", {"--script", "s.txt"}, 2, "", "zv: --script verlangt --snapshot-dir VERZEICHNIS (Hilfe: zv --help)\n"},
+    {"setup", {"--printer"}, 2, "", "setup: Option --printer braucht einen Wert (Hilfe: setup --help)\n"},
 };
 
 TEST(Befehlszeile, HelpVersionAndUnknownOptions) {

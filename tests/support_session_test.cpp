@@ -18,7 +18,8 @@ TEST(Session, RunsTheProgramInAFreshDirectoryWithItsFiles) {
     session.files["EXTRA.TXT"] = "abc";
     auto result = zvtest::run(session);
     EXPECT_EQ(result.exit_code, 2);
-    EXPECT_NE(result.stderr_text.find("line 2"), std::string::npos) << result.stderr_text;
+    EXPECT_NE(result.stderr_text.find("Zeile 2: unbekannter Befehl: bad command"), std::string::npos)
+        << result.stderr_text;
     EXPECT_EQ(result.file("EXTRA.TXT"), "abc");
     std::string ini = result.file("ZV4.INI");
     EXPECT_EQ(ini.substr(0, 13), "M\x81nster    \r\n");

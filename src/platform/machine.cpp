@@ -48,9 +48,14 @@ std::string g_program = "zv";
 int g_ignored_input = 0;  // readings in a row that passed over waiting input
 bool g_paused = true;     // a delay or a tone since the last input request (or the start)
 
-[[noreturn]] void usage_error(const std::string& message) {
+[[noreturn]] void start_error(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", g_program.c_str(), message.c_str());
     std::exit(2);
+}
+
+// A wrong command line: the message and where to find the right one.
+[[noreturn]] void usage_error(const std::string& message) {
+    start_error(message + " (Hilfe: " + g_program + " --help)");
 }
 
 bool is_own_option(const std::string& arg, std::initializer_list<std::string_view> own_options) {
@@ -65,7 +70,7 @@ std::vector<std::string> parse_options(int argc, char** argv, std::initializer_l
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) usage_error(arg + " needs a value");
+            if (i + 1 >= argc) usage_error("Option " + arg + " braucht einen Wert");
             return argv[++i];
         };
         if (arg == "--headless")
@@ -81,13 +86,13 @@ std::vector<std::string> parse_options(int argc, char** argv, std::initializer_l
         else if (arg == "--printer")
             g_options.printer = value();
         else if (arg.starts_with('-') && !is_own_option(arg, own_options))
-            usage_error("unbekannte Option " + arg + " (Hilfe: " + g_program + " --help)");
+            usage_error("unbekannte Option " + arg);
         else
             rest.push_back(arg);
     }
     long long seconds = 0;
     if (!g_options.clock.empty() && !parse_clock(g_options.clock, seconds))
-        usage_error("--clock wants YYYY-MM-DDTHH:MM, not " + g_options.clock);
+        usage_error("--clock erwartet JJJJ-MM-TTTHH:MM, nicht " + g_options.clock);
     // The program may change its directory later: the paths hold from where it started.
     auto make_absolute = [](std::string& path) {
         if (!path.empty()) path = std::filesystem::absolute(path).string();
@@ -95,20 +100,21 @@ std::vector<std::string> parse_options(int argc, char** argv, std::initializer_l
     make_absolute(g_options.script);
     make_absolute(g_options.snapshot_dir);
     g_options.printer = printer::from_command_line(g_options.printer);
-    if (g_options.headless && g_options.script.empty()) usage_error("--headless needs --script FILE");
-    if (!g_options.script.empty() && g_options.snapshot_dir.empty()) usage_error("--script needs --snapshot-dir DIR");
+    if (g_options.headless && g_options.script.empty()) usage_error("--headless verlangt --script DATEI");
+    if (!g_options.script.empty() && g_options.snapshot_dir.empty())
+        usage_error("--script verlangt --snapshot-dir VERZEICHNIS");
     return rest;
 }
 
 void load_script() {
     std::ifstream in(g_options.script, std::ios::binary);
-    if (!in) usage_error("cannot read script " + g_options.script);
+    if (!in) start_error("Skript " + g_options.script + " nicht lesbar");
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    if (!parse_script(text.str(), g_script, error)) usage_error(g_options.script + ": " + error);
+    if (!parse_script(text.str(), g_script, error)) start_error(g_options.script + ": " + error);
     if (mkdir(g_options.snapshot_dir.c_str(), 0777) != 0 && errno != EEXIST)
-        usage_error("cannot make " + g_options.snapshot_dir + ": " + std::strerror(errno));
+        start_error("Verzeichnis " + g_options.snapshot_dir + " nicht anlegbar: " + std::strerror(errno));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
     long long due = 0;
     int number = 0;
     auto fail = [&](const std::string& why) {
-        error = "script line " + std::to_string(number) + ": " + why + ": " + line;
+        error = "Zeile " + std::to_string(number) + ": " + why + ": " + line;
         return false;
     };
     while (std::getline(in, line)) {
@@ -61,7 +61,7 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
         Command c{Command::Keys, 0, {}, 0, 0, number};
         if (command == "wait") {
             int ms = 0;
-            if (!to_int(rest, ms) || ms < 0) return fail("wait needs milliseconds");
+            if (!to_int(rest, ms) || ms < 0) return fail("wait braucht Millisekunden");
             due += ms;
             continue;
         }
@@ -69,30 +69,30 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
         c.due_ms = due;
         if (command == "key") {
             c.text = kbd::key_bytes(rest);
-            if (c.text.empty()) return fail("unknown key");
+            if (c.text.empty()) return fail("unbekannte Taste");
         } else if (command == "text") {
-            if (rest.empty()) return fail("text needs characters");
+            if (rest.empty()) return fail("text braucht Zeichen");
             c.text = cp437::from_utf8(rest);
         } else if (command == "click") {
             int column, row;
             if (!two_numbers(rest, column, row) || column < 1 || column > 80 || row < 1 || row > 25)
-                return fail("click needs a column 1..80 and a row 1..25");
+                return fail("click braucht Spalte 1..80 und Zeile 1..25");
             c = Command{Command::Click, due, {}, 8 * (column - 1), 8 * (row - 1), number};
         } else if (command == "clickxy") {
             int x, y;
             if (!two_numbers(rest, x, y) || x < 0 || x > 639 || y < 0 || y > 349)
-                return fail("clickxy needs x 0..639 and y 0..349");
+                return fail("clickxy braucht x 0..639 und y 0..349");
             c = Command{Command::Click, due, {}, x, y, number};
         } else if (command == "snap") {
-            if (!is_name(rest)) return fail("snap needs a file name");
+            if (!is_name(rest)) return fail("snap braucht einen Dateinamen");
             c.kind = Command::Snap;
             c.text = rest;
         } else if (command == "fault") {
-            if (rest.empty()) return fail("fault needs what to provoke");
+            if (rest.empty()) return fail("fault braucht memory oder runtime");
             c.kind = Command::Fault;
             c.text = rest;
         } else {
-            return fail("unknown command");
+            return fail("unbekannter Befehl");
         }
         script.commands.push_back(c);
     }
