@@ -44,6 +44,16 @@ function pngPixels(file) {
   return zlib.inflateSync(Buffer.concat(idat));
 }
 
+// Whether two PNG files hold the same pixels; a file that is no picture the
+// program wrote (a test may leave any bytes under such a name) differs.
+function samePixels(a, b) {
+  try {
+    return pngPixels(a).equals(pngPixels(b));
+  } catch {
+    return false;
+  }
+}
+
 function filesUnder(dir, prefix = '') {
   if (!fs.existsSync(dir)) return [];
   const out = [];
@@ -87,7 +97,7 @@ function compareDirs(a, b, kind, counts, diffs, session) {
     let same = fs.existsSync(fa) && fs.existsSync(fb);
     // Pictures compare by their pixels: the browser build stores them
     // without compression, so the bytes of the same picture differ.
-    if (same) same = ext === '.png' ? pngPixels(fa).equals(pngPixels(fb)) : fs.readFileSync(fa).equals(fs.readFileSync(fb));
+    if (same) same = fs.readFileSync(fa).equals(fs.readFileSync(fb)) || (ext === '.png' && samePixels(fa, fb));
     if (same) counts[key].same++;
     else diffs.push(`${path.basename(session)}: ${kind}/${name}`);
   }
