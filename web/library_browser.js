@@ -34,6 +34,10 @@ mergeInto(LibraryManager.library, {
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
     context.putImageData(image, 0, 0, x, y, w, h);
   },
+  zv_browser_read: function (rgba, width, height) {
+    var context = Module.zvContext || (Module.zvContext = Module.canvas.getContext('2d'));
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, rgba);
+  },
   zv_browser_tone: function (hz) {
     if (Module.zvTone) Module.zvTone(hz);
   },

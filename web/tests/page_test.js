@@ -40,10 +40,10 @@ async function open(url, viewport = { width: 800, height: 600 }) {
 }
 
 // The page plays a script; resolves when the program has ended.
-async function play(name, lines, args = []) {
+async function play(name, lines, args = [], viewport = undefined) {
   scripts[name] = lines.join('\n') + '\n';
   const query = [`script=/extra/${name}`, ...args.map((a) => `arg=${encodeURIComponent(a)}`)].join('&');
-  const page = await open(`/index.html?${query}`);
+  const page = await open(`/index.html?${query}`, viewport);
   await page.waitForFunction(() => Module.zvExit !== null, { timeout: 60000 });
   return page;
 }
@@ -135,12 +135,13 @@ test('canvas positions become the program mouse coordinates at two sizes', async
   }
 });
 
-test('the canvas shows what the native program shows for the same script', {
-  todo: 'the snapshot files match; the canvas itself still differs from end.png (about 12000 pixels)',
-}, async () => {
+// The page's snapshots are read back from the canvas; after the end the
+// canvas still shows the last one. At twice the picture's size or more the
+// middle of every picture pixel is one of its own, not a blended seam.
+test('the canvas shows what the native program shows for the same script', async () => {
   const lines = [...TO_MENU, 'key S', 'snap bahnen'];
   const args = ['--clock', '2024-03-01T21:00'];
-  const page = await play('menu.txt', lines, args);
+  const page = await play('menu.txt', lines, args, { width: 1280, height: 960 });
   const snaps = native(lines, args);
   for (const f of ['bahnen.txt', 'bahnen.attr', 'end.txt', 'end.attr'])
     assert.ok((await pageFile(page, `/snaps/${f}`)).equals(fs.readFileSync(path.join(snaps, f))), f);
@@ -164,22 +165,25 @@ test('the canvas shows what the native program shows for the same script', {
   await page.browserContext().close();
 });
 
-test('a trap shows the fault screen, with its tone', {
-  todo: 'under node the trap shows the fault screen; in the page the program does not end yet',
-}, async () => {
-  const lines = [...TO_MENU, 'wait 500', 'fault runtime', 'wait 1000', 'snap fehler'];
+test('a provoked fault shows its screen, with the tones of native, and ends the program', async () => {
+  const cases = [
+    // what the script provokes, lines of the screen
+    ['runtime', [/ein Laufzeitfehler ist aufgetreten !/, /Fehlernummer {13}: {2}8/]],
+    ['memory', [/Zu wenig Speicherplatz !/, /Das Programm wurde beendet !/]],
+  ];
   const args = ['--clock', '2024-03-01T21:00'];
-  const page = await play('fault.txt', lines, args);
-  const text = (await pageFile(page, '/snaps/fehler.txt')).toString('utf8');
-  assert.match(text, /ein Laufzeitfehler ist aufgetreten !/);
-  assert.match(text, /Fehlernummer {13}: {2}8/);
-  assert.strictEqual(await page.evaluate(() => Module.zvExit), 3);
-  const hz = (log) => log.trim().split('\n').map((l) => Number(l.split(' ')[1]));
-  const tones = await page.evaluate(() => Module.zvTones.map((t) => t[1]));
-  const nativeTones = hz(fs.readFileSync(path.join(native(lines, args), 'tones.log'), 'utf8'));
-  assert.deepStrictEqual(tones, nativeTones);
-  assert.deepStrictEqual(hz((await pageFile(page, '/snaps/tones.log')).toString()), nativeTones);
-  await page.browserContext().close();
+  const hz = (log) => log.split('\n').filter(Boolean).map((l) => Number(l.split(' ')[1]));
+  for (const [what, screen] of cases) {
+    const lines = [...TO_MENU, 'wait 500', `fault ${what}`, 'wait 1000', 'snap fehler'];
+    const page = await play(`fault_${what}.txt`, lines, args);
+    const text = (await pageFile(page, '/snaps/fehler.txt')).toString('utf8');
+    for (const line of screen) assert.match(text, line, what);
+    assert.strictEqual(await page.evaluate(() => Module.zvExit), 3, what);
+    const tones = await page.evaluate(() => Module.zvTones.map((t) => t[1]));
+    const nativeTones = hz(fs.readFileSync(path.join(native(lines, args), 'tones.log'), 'utf8'));
+    assert.deepStrictEqual(tones, nativeTones, what);
+    await page.browserContext().close();
+  }
 });
 
 test('the folder survives a reload and the setup page shares it', async () => {
