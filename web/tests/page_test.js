@@ -12,6 +12,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync, spawnSync } = require('child_process');
 const { launch, serve } = require('./browser.js');
+const { decodePrinterBytes } = require('../printer_raster.js');
 
 const ROOT = path.resolve(__dirname, '../..');
 const NATIVE = path.resolve(process.env.ZV_NATIVE_DIR || path.join(ROOT, 'build/tests'));
@@ -48,11 +49,23 @@ async function play(name, lines, args = [], viewport = undefined) {
   return page;
 }
 
-// The same script with the native zv, headless, in a fresh directory.
-function native(lines, args = []) {
+// setup's default ZV4.INI with another printer type (its name as the file
+// writes it: Nadel24, HPLaser).
+function withPrinter(ini, type) {
+  return Buffer.from(ini.toString('latin1').replace('NOPrint', type), 'latin1');
+}
+
+// The same script with the native zv, headless, in a fresh directory;
+// printer: a printer type, its bytes then in ../DRUCKER.PRN of the snapshots.
+function native(lines, args = [], printer = null) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zv-native-'));
   fs.copyFileSync(path.join(ROOT, 'data/STERNE.DAT'), path.join(dir, 'STERNE.DAT'));
   execFileSync(path.join(NATIVE, 'setup'), ['--vorgaben'], { cwd: dir });
+  if (printer) {
+    const ini = path.join(dir, 'ZV4.INI');
+    fs.writeFileSync(ini, withPrinter(fs.readFileSync(ini), printer));
+    args = [...args, '--printer', 'DRUCKER.PRN'];
+  }
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
   spawnSync(path.join(NATIVE, 'zv'), ['--headless', '--script', 'script.txt', '--snapshot-dir', 'snaps', ...args],
             { cwd: dir });
@@ -198,6 +211,72 @@ test('the folder survives a reload and the setup page shares it', async () => {
   await page.goto(base + '/setup.html');
   await page.waitForFunction(() => typeof Module === 'object' && Module.calledRun === true, { timeout: 20000 });
   assert.ok((await pageFile(page, '/zenithovar/ZV4.INI')).equals(ini), 'setup does not see the same folder');
+  await page.browserContext().close();
+});
+
+// A hardcopy of the planetarium on a 24-pin printer.
+const PRINT = [...TO_MENU, 'wait 500', 'key P', 'key 7', 'key K', 'key RETURN', 'key RETURN', 'key RETURN',
+               'wait 3000', 'key P', 'key K', 'wait 3000', 'snap gedruckt'];
+const PRINT_ARGS = ['--clock', '2000-01-01T21:00', '--no-mouse'];
+
+// The page's folder with a printer of the given type, then the print
+// script played with the page's printer choice; window.print only notes
+// the page it was given.
+async function playPrint(choice) {
+  const page = await open('/index.html');
+  await page.waitForFunction(() => Module.zvSyncs > 0 && Module.FS.analyzePath('/zenithovar/ZV4.INI').exists,
+                             { timeout: 10000 });
+  const ini = withPrinter(await pageFile(page, '/zenithovar/ZV4.INI'), 'Nadel24');
+  await page.evaluate((bytes) => new Promise((resolve) => {
+    Module.FS.writeFile('/zenithovar/ZV4.INI', Uint8Array.from(bytes));
+    Module.FS.syncfs(false, resolve);
+  }), Array.from(ini));
+  await page.evaluateOnNewDocument(() => {
+    window.zvPrinted = [];
+    window.print = () => {
+      const img = document.querySelector('#druckseite img');
+      const c = document.createElement('canvas');
+      c.width = img.naturalWidth;
+      c.height = img.naturalHeight;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const d = g.getImageData(0, 0, c.width, c.height).data;
+      let black = 0;
+      for (let i = 0; i < d.length; i += 4) black += d[i] === 0 ? 1 : 0;
+      window.zvPrinted.push({ width: c.width, height: c.height, black, size: [img.style.width, img.style.height].map((v) => Number(parseFloat(v).toFixed(3)) + 'in'),
+                              text: document.querySelector('#druckseite pre').textContent });
+    };
+  });
+  scripts['print.txt'] = PRINT.join('\n') + '\n';
+  const query = ['script=/extra/print.txt', `printer=${choice}`, ...PRINT_ARGS.map((a) => `arg=${encodeURIComponent(a)}`)];
+  await page.goto(`${base}/index.html?${query.join('&')}`);
+  await page.waitForFunction(() => typeof Module === 'object' && Module.zvExit !== null, { timeout: 60000 });
+  return page;
+}
+
+test('a hardcopy goes to the print dialog as the page the printer would print', async () => {
+  const page = await playPrint('dialog');
+  const bytes = fs.readFileSync(path.join(native(PRINT, PRINT_ARGS, 'Nadel24'), '..', 'DRUCKER.PRN'));
+  const expected = decodePrinterBytes(bytes);
+  assert.ok(expected.width > 0 && expected.dots.some((d) => d), 'native zv printed nothing');
+  const printed = await page.evaluate(() => window.zvPrinted);
+  assert.deepStrictEqual(printed, [{
+    width: expected.width, height: expected.height, black: expected.dots.reduce((n, d) => n + d, 0),
+    size: [expected.width / expected.dpi_x, expected.height / expected.dpi_y].map((v) => Number(v.toFixed(3)) + 'in'),
+    text: 'ZENITHOVAR 5.0 - Astronomische Datenbank',
+  }]);
+  // On paper only the printer's page.
+  await page.emulateMediaType('print');
+  assert.deepStrictEqual(await page.evaluate(() => ['#bild', '#druckseite'].map(
+    (s) => getComputedStyle(document.querySelector(s)).display)), ['none', 'block']);
+  assert.deepStrictEqual(await page.evaluate(() => Module.zvOffered), []);
+  await page.browserContext().close();
+});
+
+test('the page\'s printer choice "datei" offers the raw printer bytes instead', async () => {
+  const page = await playPrint('datei');
+  assert.deepStrictEqual(await page.evaluate(() => [Module.zvOffered, window.zvPrinted]), [['DRUCKER.PRN'], []]);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('drucker').value), 'datei');
   await page.browserContext().close();
 });
 
