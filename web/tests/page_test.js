@@ -178,6 +178,21 @@ test('the canvas shows what the native program shows for the same script', async
   await page.browserContext().close();
 });
 
+// The Hz of each line of a tones.log.
+const hz = (log) => log.split('\n').filter(Boolean).map((l) => Number(l.split(' ')[1]));
+
+test('the page sounds and logs the tones native zv logs for the same script', async () => {
+  // Keys the main menu does not know beep.
+  const lines = [...TO_MENU, 'wait 300', 'key x', 'wait 300', 'key #', 'wait 300', 'key F9', 'wait 300', 'snap m'];
+  const args = ['--clock', '2024-03-01T21:00', '--no-mouse'];
+  const page = await play('tones.txt', lines, args);
+  const nativeTones = hz(fs.readFileSync(path.join(native(lines, args), 'tones.log'), 'utf8'));
+  assert.deepStrictEqual(nativeTones, [440, 0, 440, 0, 440, 0]);
+  assert.deepStrictEqual(await page.evaluate(() => Module.zvTones.map((t) => t[1])), nativeTones);
+  assert.deepStrictEqual(hz((await pageFile(page, '/snaps/tones.log')).toString()), nativeTones);
+  await page.browserContext().close();
+});
+
 test('a provoked fault shows its screen, with the tones of native, and ends the program', async () => {
   const cases = [
     // what the script provokes, lines of the screen
@@ -185,7 +200,6 @@ test('a provoked fault shows its screen, with the tones of native, and ends the 
     ['memory', [/Zu wenig Speicherplatz !/, /Das Programm wurde beendet !/]],
   ];
   const args = ['--clock', '2024-03-01T21:00'];
-  const hz = (log) => log.split('\n').filter(Boolean).map((l) => Number(l.split(' ')[1]));
   for (const [what, screen] of cases) {
     const lines = [...TO_MENU, 'wait 500', `fault ${what}`, 'wait 1000', 'snap fehler'];
     const page = await play(`fault_${what}.txt`, lines, args);
