@@ -34,6 +34,8 @@ var Module = (function () {
     zvKeys: [],       // the bytes each key gave the program, in hex
     zvPointer: null,  // the program's mouse position after the last event
     zvExit: null,     // the exit status once the program has ended
+    zvFirstDrawn: 0,  // when the canvas first and last showed what the
+    zvLastDrawn: 0,   // program drew (ms, page time; blinking aside)
   };
 
   // The canvas keeps the size it is shown at, in device pixels.
