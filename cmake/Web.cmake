@@ -39,6 +39,6 @@ foreach(program zv setup)
 endforeach()
 
 # The pages and their script.
-foreach(file index.html setup.html zv_page.js zv_page.css)
+foreach(file index.html setup.html zv_page.js zv_page.css printer_raster.js)
   configure_file(${web}/${file} ${ZV_WEB_DIR}/${file} COPYONLY)
 endforeach()

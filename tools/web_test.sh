@@ -23,4 +23,4 @@ echo "--- native and node: 100 random moments through every view"
 node tools/web_sweep.js --setup build/tests/setup --count 100 "$work/sweep"
 node tools/web_compare.js --native build/tests --node build/web/node "$work/sweep"
 echo "--- the pages in headless Chromium"
-(cd web/tests && npm ci --no-audit --no-fund && node --test page_test.js)
+(cd web/tests && npm ci --no-audit --no-fund && node --test printer_raster_test.js page_test.js)

@@ -13,8 +13,9 @@ Module['zvTrapped'] = false;
 Module['zvTrap'] = function (error) {
   if (Module['zvTrapped']) return false;  // a fault while the screen is shown ends the program
   Module['zvTrapped'] = true;
-  Module['ccall']('raise', 'number', ['number'], [Module['zvTrapSignal'](error)],
-                  { async: typeof Asyncify === 'object' });
+  // Straight to the export: an asynchronous ccall would keep the runtime
+  // alive until raise returns, and the handler ends the program instead.
+  Module['_raise'](Module['zvTrapSignal'](error));
   return true;
 };
 Module['quit'] = function (status, toThrow) {

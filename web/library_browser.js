@@ -29,10 +29,18 @@ mergeInto(LibraryManager.library, {
     HEAP32[width >> 2] = Module.canvas.width;
     HEAP32[height >> 2] = Module.canvas.height;
   },
-  zv_browser_put: function (rgba, width, height, x, y, w, h) {
+  zv_browser_put: function (rgba, width, height, x, y, w, h, drawn) {
     var context = Module.zvContext || (Module.zvContext = Module.canvas.getContext('2d'));
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
     context.putImageData(image, 0, 0, x, y, w, h);
+    if (drawn) {
+      if (!Module.zvFirstDrawn) Module.zvFirstDrawn = performance.now();
+      Module.zvLastDrawn = performance.now();
+    }
+  },
+  zv_browser_read: function (rgba, width, height) {
+    var context = Module.zvContext || (Module.zvContext = Module.canvas.getContext('2d'));
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, rgba);
   },
   zv_browser_tone: function (hz) {
     if (Module.zvTone) Module.zvTone(hz);

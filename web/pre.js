@@ -2,7 +2,8 @@
 // /zenithovar in the browser's IndexedDB is the working directory (the
 // program seeds it on the first visit with STERNE.DAT from /zv/share and
 // the default ZV4.INI), and every file written there is synced back at
-// once. A script named in the page's address is fetched first.
+// once; the page hears of every file written. A script named in the page's
+// address is fetched first.
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var folder = '/zenithovar';
   ENV['ZV_WORKDIR'] = folder;
@@ -24,8 +25,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     });
   }
   function written(path) {
-    if (path.indexOf(folder + '/') !== 0) return;
-    sync();
+    if (path.indexOf(folder + '/') === 0) sync();
     if (Module['zvWritten']) Module['zvWritten'](path);
   }
   var close = FS.close;

@@ -1,10 +1,12 @@
 // The page around zv or setup (index.html, setup.html): the canvas at 4:3
 // in device pixels, keys and mouse to the program, the speaker as a
 // WebAudio square wave, full screen, downloads of pictures and printer
-// output, and the fault screen for a trap. The page's address may give the
-// program's arguments: ?arg=--clock&arg=2024-03-01T21:00, a script to play
-// with ?script=URL (its snapshots go to /snaps), and ?printer=datei to keep
-// the printer's bytes in DRUCKER.PRN and offer them as a download.
+// output, hardcopies in the browser's print dialog, and the fault screen for
+// a trap. The page's address may give the program's arguments:
+// ?arg=--clock&arg=2024-03-01T21:00, a script to play with ?script=URL (its
+// snapshots go to /snaps), and ?printer=datei to offer the printer's raw
+// bytes as a download instead of the print dialog (the page's "Drucker"
+// choice, kept in the browser).
 'use strict';
 var Module = (function () {
   var canvas = document.getElementById('bild');
@@ -12,7 +14,15 @@ var Module = (function () {
   var program = document.body.dataset.program || 'zv';
   var args = query.getAll('arg');
   if (query.get('script')) args.push('--script', '/skript.txt', '--snapshot-dir', '/snaps');
-  if (query.get('printer') === 'datei') args.push('--printer', '/zenithovar/DRUCKER.PRN');
+  // Each hardcopy goes to this file outside the folder; the page takes it
+  // from there when the program closes it.
+  var printerFile = '/drucker.prn';
+  if (args.indexOf('--printer') < 0) args.push('--printer', printerFile);
+  var printerChoice = document.getElementById('drucker');
+  if (printerChoice) {
+    printerChoice.value = query.get('printer') || localStorage.getItem('zv-drucker') || 'dialog';
+    printerChoice.addEventListener('change', function () { localStorage.setItem('zv-drucker', printerChoice.value); });
+  }
 
   var module = {
     canvas: canvas,
@@ -24,6 +34,8 @@ var Module = (function () {
     zvKeys: [],       // the bytes each key gave the program, in hex
     zvPointer: null,  // the program's mouse position after the last event
     zvExit: null,     // the exit status once the program has ended
+    zvFirstDrawn: 0,  // when the canvas first and last showed what the
+    zvLastDrawn: 0,   // program drew (ms, page time; blinking aside)
   };
 
   // The canvas keeps the size it is shown at, in device pixels.
@@ -103,12 +115,7 @@ var Module = (function () {
   canvas.addEventListener('mouseup', function (e) { mouse(e, buttons[e.button], 0); });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
-  // Pictures (D in a view) and the printer's bytes are kept in the folder
-  // and offered as downloads.
-  module.zvWritten = function (path) {
-    var name = path.slice(path.lastIndexOf('/') + 1);
-    if (!/\.PCX$/i.test(name) && name !== 'DRUCKER.PRN') return;
-    var data = module.FS.readFile(path);
+  function offer(name, data) {
     var link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
     link.download = name;
@@ -116,6 +123,50 @@ var Module = (function () {
     link.click();
     link.remove();
     module.zvOffered.push(name);
+  }
+
+  // The page the printer would print, as an image at its size in inches,
+  // then the browser's print dialog (shown once the image is ready).
+  function printPage(bytes) {
+    var raster = window.zvPrinterRaster.decodePrinterBytes(bytes);
+    if (!raster.width || !raster.height) return;
+    var picture = document.createElement('canvas');
+    picture.width = raster.width;
+    picture.height = raster.height;
+    var context = picture.getContext('2d');
+    var image = context.createImageData(raster.width, raster.height);
+    for (var i = 0; i < raster.dots.length; ++i) {
+      var v = raster.dots[i] ? 0 : 255;
+      image.data[4 * i] = image.data[4 * i + 1] = image.data[4 * i + 2] = v;
+      image.data[4 * i + 3] = 255;
+    }
+    context.putImageData(image, 0, 0);
+    var sheet = document.getElementById('druckseite');
+    sheet.textContent = '';
+    var heading = document.createElement('pre');
+    heading.textContent = raster.text.join('\n');
+    var img = document.createElement('img');
+    img.style.width = raster.width / raster.dpi_x + 'in';
+    img.style.height = raster.height / raster.dpi_y + 'in';
+    img.onload = function () { window.print(); };
+    img.src = picture.toDataURL('image/png');
+    sheet.appendChild(heading);
+    sheet.appendChild(img);
+  }
+
+  // Pictures (D in a view) are kept in the folder and offered as downloads;
+  // a hardcopy goes to the print dialog, or its bytes are offered.
+  module.zvWritten = function (path) {
+    if (path === printerFile) {
+      var bytes = module.FS.readFile(path);
+      module.FS.unlink(path);
+      if (!bytes.length) return;
+      if (printerChoice && printerChoice.value === 'datei') offer('DRUCKER.PRN', bytes);
+      else printPage(bytes);
+      return;
+    }
+    var name = path.slice(path.lastIndexOf('/') + 1);
+    if (/\.PCX$/i.test(name)) offer(name, module.FS.readFile(path));
   };
 
   module.onExit = function (status) {

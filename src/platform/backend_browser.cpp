@@ -25,8 +25,11 @@ extern "C" {
 void zv_browser_sleep(int ms);
 double zv_browser_now();  // milliseconds
 void zv_browser_canvas_size(int* width, int* height);
-// Shows the box (x, y, w, h) of the RGBA picture of width x height pixels.
-void zv_browser_put(const void* rgba, int width, int height, int x, int y, int w, int h);
+// Shows the box (x, y, w, h) of the RGBA picture of width x height pixels;
+// drawn: the program drew into it (not only a blink or the pointer).
+void zv_browser_put(const void* rgba, int width, int height, int x, int y, int w, int h, int drawn);
+// Copies the canvas, width x height RGBA pixels, into rgba.
+void zv_browser_read(void* rgba, int width, int height);
 void zv_browser_tone(int hz);
 void zv_browser_pointer(int hidden);
 void zv_browser_title(const char* title);
@@ -38,6 +41,10 @@ namespace pc {
 namespace {
 
 constexpr long long kFrameMs = 16;
+
+// 0xRRGGBB and the canvas' bytes R, G, B, A (read as one little-endian word)
+// differ in the order of red and blue.
+std::uint32_t swap_red_blue(std::uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF); }
 
 class BrowserBackend;
 BrowserBackend* g_browser = nullptr;
@@ -157,14 +164,15 @@ class BrowserBackend final : public Backend {
         const Looks looks = looks_at(now);
         force = force || force_refresh_;
         if (!force && !picture_changed_ && looks == looks_) return;
+        const bool drawn = picture_changed_;
         picture_changed_ = force_refresh_ = false;
         looks_ = looks;
         render(render_options(looks), frame_);
-        show(frame_, force);
+        show(frame_, force, drawn);
     }
 
     // Scales what changed into the canvas' pixels and hands those to the page.
-    void show(const Frame& frame, bool everything) {
+    void show(const Frame& frame, bool everything, bool drawn) {
         int w = 1, h = 1;
         zv_browser_canvas_size(&w, &h);
         const Area area = picture_area(w, h);
@@ -173,7 +181,7 @@ class BrowserBackend final : public Backend {
             canvas_w_ = w;
             canvas_h_ = h;
             pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF000000u);
-            zv_browser_put(pixels_.data(), w, h, 0, 0, w, h);
+            zv_browser_put(pixels_.data(), w, h, 0, 0, w, h, 0);
             everything = true;
         }
         std::vector<Box> boxes = everything ? std::vector<Box>{{0, 0, kWidth, kHeight}} : changed_boxes(frame, shown_);
@@ -181,20 +189,31 @@ class BrowserBackend final : public Backend {
             const Box out = scaler_.output_box(box);
             std::uint32_t* origin = pixels_.data() + area.y * w + area.x;
             scaler_.scale(frame.rgb.data(), origin, w, out);
-            // 0xRRGGBB to the bytes R, G, B, A of the canvas.
             for (int y = out.y0; y < out.y1; ++y)
                 for (int x = out.x0; x < out.x1; ++x) {
                     std::uint32_t& p = origin[y * w + x];
-                    p = 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+                    p = 0xFF000000u | swap_red_blue(p);
                 }
-            zv_browser_put(pixels_.data(), w, h, area.x + out.x0, area.y + out.y0, out.x1 - out.x0, out.y1 - out.y0);
+            zv_browser_put(pixels_.data(), w, h, area.x + out.x0, area.y + out.y0, out.x1 - out.x0, out.y1 - out.y0,
+                           drawn ? 1 : 0);
         }
         shown_ = frame;
     }
 
+    // A snapshot reads back what the canvas shows, sampled at the middle of
+    // each picture pixel (blink phase on, no cursor, the pointer as shown).
+    // The canvas keeps that picture until the next refresh.
     void snap(const std::string& name) {
-        if (!write_snapshot(dir_, name, snapshot_frame()))
+        show(snapshot_frame(), true, false);
+        std::vector<std::uint32_t> canvas(static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(canvas_h_));
+        zv_browser_read(canvas.data(), canvas_w_, canvas_h_);
+        const Frame frame = read_back(picture_area(canvas_w_, canvas_h_), [&](int x, int y) {
+            return swap_red_blue(canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas_w_) +
+                                        static_cast<std::size_t>(x)]);
+        });
+        if (!write_snapshot(dir_, name, frame))
             std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
+        picture_changed_ = true;
     }
 
     double start_;

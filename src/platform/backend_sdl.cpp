@@ -360,17 +360,14 @@ class SdlBackend final : public Backend {
         const SDL_Rect r = picture_rect();
         if (window && SDL_LockSurface(window) == 0) {
             const int bytes = window->format->BytesPerPixel;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    int wx = r.x + (2 * x + 1) * r.w / (2 * kWidth), wy = r.y + (2 * y + 1) * r.h / (2 * kHeight);
-                    const auto* p = static_cast<const std::uint8_t*>(window->pixels) + wy * window->pitch + wx * bytes;
-                    Uint32 value = 0;
-                    std::memcpy(&value, p, static_cast<std::size_t>(bytes));
-                    Uint8 red, green, blue;
-                    SDL_GetRGB(value, window->format, &red, &green, &blue);
-                    frame.rgb[static_cast<std::size_t>(y * kWidth + x)] =
-                        (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
-                }
+            frame = read_back({r.x, r.y, r.w, r.h}, [&](int wx, int wy) {
+                const auto* p = static_cast<const std::uint8_t*>(window->pixels) + wy * window->pitch + wx * bytes;
+                Uint32 value = 0;
+                std::memcpy(&value, p, static_cast<std::size_t>(bytes));
+                Uint8 red, green, blue;
+                SDL_GetRGB(value, window->format, &red, &green, &blue);
+                return (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
+            });
             SDL_UnlockSurface(window);
         } else {
             std::fprintf(stderr, "cannot read the window back: %s\n", SDL_GetError());

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/mouse_host.h"
 #include "platform/render.h"
 #include "platform/scaler.h"
@@ -23,6 +24,18 @@ struct DriverPoint {
     int x, y;
 };
 DriverPoint driver_point(int sx, int sy, const Area& area, bool graphics);
+
+// The picture as a surface shows it in area: each picture pixel read at the
+// surface pixel in its middle. pixel_at(sx, sy) gives that pixel, 0xRRGGBB.
+template <class PixelAt>
+Frame read_back(const Area& area, PixelAt pixel_at) {
+    Frame frame;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            frame.rgb[static_cast<std::size_t>(y * kWidth + x)] =
+                pixel_at(area.x + (2 * x + 1) * area.w / (2 * kWidth), area.y + (2 * y + 1) * area.h / (2 * kHeight));
+    return frame;
+}
 
 // The blink phases, the text cursor and the mouse pointer at now_ms.
 struct Looks {

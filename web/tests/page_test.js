@@ -12,6 +12,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync, spawnSync } = require('child_process');
 const { launch, serve } = require('./browser.js');
+const { decodePrinterBytes } = require('../printer_raster.js');
 
 const ROOT = path.resolve(__dirname, '../..');
 const NATIVE = path.resolve(process.env.ZV_NATIVE_DIR || path.join(ROOT, 'build/tests'));
@@ -40,19 +41,31 @@ async function open(url, viewport = { width: 800, height: 600 }) {
 }
 
 // The page plays a script; resolves when the program has ended.
-async function play(name, lines, args = []) {
+async function play(name, lines, args = [], viewport = undefined) {
   scripts[name] = lines.join('\n') + '\n';
   const query = [`script=/extra/${name}`, ...args.map((a) => `arg=${encodeURIComponent(a)}`)].join('&');
-  const page = await open(`/index.html?${query}`);
+  const page = await open(`/index.html?${query}`, viewport);
   await page.waitForFunction(() => Module.zvExit !== null, { timeout: 60000 });
   return page;
 }
 
-// The same script with the native zv, headless, in a fresh directory.
-function native(lines, args = []) {
+// setup's default ZV4.INI with another printer type (its name as the file
+// writes it: Nadel24, HPLaser).
+function withPrinter(ini, type) {
+  return Buffer.from(ini.toString('latin1').replace('NOPrint', type), 'latin1');
+}
+
+// The same script with the native zv, headless, in a fresh directory;
+// printer: a printer type, its bytes then in ../DRUCKER.PRN of the snapshots.
+function native(lines, args = [], printer = null) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zv-native-'));
   fs.copyFileSync(path.join(ROOT, 'data/STERNE.DAT'), path.join(dir, 'STERNE.DAT'));
   execFileSync(path.join(NATIVE, 'setup'), ['--vorgaben'], { cwd: dir });
+  if (printer) {
+    const ini = path.join(dir, 'ZV4.INI');
+    fs.writeFileSync(ini, withPrinter(fs.readFileSync(ini), printer));
+    args = [...args, '--printer', 'DRUCKER.PRN'];
+  }
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
   spawnSync(path.join(NATIVE, 'zv'), ['--headless', '--script', 'script.txt', '--snapshot-dir', 'snaps', ...args],
             { cwd: dir });
@@ -135,12 +148,13 @@ test('canvas positions become the program mouse coordinates at two sizes', async
   }
 });
 
-test('the canvas shows what the native program shows for the same script', {
-  todo: 'the snapshot files match; the canvas itself still differs from end.png (about 12000 pixels)',
-}, async () => {
+// The page's snapshots are read back from the canvas; after the end the
+// canvas still shows the last one. At twice the picture's size or more the
+// middle of every picture pixel is one of its own, not a blended seam.
+test('the canvas shows what the native program shows for the same script', async () => {
   const lines = [...TO_MENU, 'key S', 'snap bahnen'];
   const args = ['--clock', '2024-03-01T21:00'];
-  const page = await play('menu.txt', lines, args);
+  const page = await play('menu.txt', lines, args, { width: 1280, height: 960 });
   const snaps = native(lines, args);
   for (const f of ['bahnen.txt', 'bahnen.attr', 'end.txt', 'end.attr'])
     assert.ok((await pageFile(page, `/snaps/${f}`)).equals(fs.readFileSync(path.join(snaps, f))), f);
@@ -164,22 +178,39 @@ test('the canvas shows what the native program shows for the same script', {
   await page.browserContext().close();
 });
 
-test('a trap shows the fault screen, with its tone', {
-  todo: 'under node the trap shows the fault screen; in the page the program does not end yet',
-}, async () => {
-  const lines = [...TO_MENU, 'wait 500', 'fault runtime', 'wait 1000', 'snap fehler'];
-  const args = ['--clock', '2024-03-01T21:00'];
-  const page = await play('fault.txt', lines, args);
-  const text = (await pageFile(page, '/snaps/fehler.txt')).toString('utf8');
-  assert.match(text, /ein Laufzeitfehler ist aufgetreten !/);
-  assert.match(text, /Fehlernummer {13}: {2}8/);
-  assert.strictEqual(await page.evaluate(() => Module.zvExit), 3);
-  const hz = (log) => log.trim().split('\n').map((l) => Number(l.split(' ')[1]));
-  const tones = await page.evaluate(() => Module.zvTones.map((t) => t[1]));
+// The Hz of each line of a tones.log.
+const hz = (log) => log.split('\n').filter(Boolean).map((l) => Number(l.split(' ')[1]));
+
+test('the page sounds and logs the tones native zv logs for the same script', async () => {
+  // Keys the main menu does not know beep.
+  const lines = [...TO_MENU, 'wait 300', 'key x', 'wait 300', 'key #', 'wait 300', 'key F9', 'wait 300', 'snap m'];
+  const args = ['--clock', '2024-03-01T21:00', '--no-mouse'];
+  const page = await play('tones.txt', lines, args);
   const nativeTones = hz(fs.readFileSync(path.join(native(lines, args), 'tones.log'), 'utf8'));
-  assert.deepStrictEqual(tones, nativeTones);
+  assert.deepStrictEqual(nativeTones, [440, 0, 440, 0, 440, 0]);
+  assert.deepStrictEqual(await page.evaluate(() => Module.zvTones.map((t) => t[1])), nativeTones);
   assert.deepStrictEqual(hz((await pageFile(page, '/snaps/tones.log')).toString()), nativeTones);
   await page.browserContext().close();
+});
+
+test('a provoked fault shows its screen, with the tones of native, and ends the program', async () => {
+  const cases = [
+    // what the script provokes, lines of the screen
+    ['runtime', [/ein Laufzeitfehler ist aufgetreten !/, /Fehlernummer {13}: {2}8/]],
+    ['memory', [/Zu wenig Speicherplatz !/, /Das Programm wurde beendet !/]],
+  ];
+  const args = ['--clock', '2024-03-01T21:00'];
+  for (const [what, screen] of cases) {
+    const lines = [...TO_MENU, 'wait 500', `fault ${what}`, 'wait 1000', 'snap fehler'];
+    const page = await play(`fault_${what}.txt`, lines, args);
+    const text = (await pageFile(page, '/snaps/fehler.txt')).toString('utf8');
+    for (const line of screen) assert.match(text, line, what);
+    assert.strictEqual(await page.evaluate(() => Module.zvExit), 3, what);
+    const tones = await page.evaluate(() => Module.zvTones.map((t) => t[1]));
+    const nativeTones = hz(fs.readFileSync(path.join(native(lines, args), 'tones.log'), 'utf8'));
+    assert.deepStrictEqual(tones, nativeTones, what);
+    await page.browserContext().close();
+  }
 });
 
 test('the folder survives a reload and the setup page shares it', async () => {
@@ -194,6 +225,72 @@ test('the folder survives a reload and the setup page shares it', async () => {
   await page.goto(base + '/setup.html');
   await page.waitForFunction(() => typeof Module === 'object' && Module.calledRun === true, { timeout: 20000 });
   assert.ok((await pageFile(page, '/zenithovar/ZV4.INI')).equals(ini), 'setup does not see the same folder');
+  await page.browserContext().close();
+});
+
+// A hardcopy of the planetarium on a 24-pin printer.
+const PRINT = [...TO_MENU, 'wait 500', 'key P', 'key 7', 'key K', 'key RETURN', 'key RETURN', 'key RETURN',
+               'wait 3000', 'key P', 'key K', 'wait 3000', 'snap gedruckt'];
+const PRINT_ARGS = ['--clock', '2000-01-01T21:00', '--no-mouse'];
+
+// The page's folder with a printer of the given type, then the print
+// script played with the page's printer choice; window.print only notes
+// the page it was given.
+async function playPrint(choice) {
+  const page = await open('/index.html');
+  await page.waitForFunction(() => Module.zvSyncs > 0 && Module.FS.analyzePath('/zenithovar/ZV4.INI').exists,
+                             { timeout: 10000 });
+  const ini = withPrinter(await pageFile(page, '/zenithovar/ZV4.INI'), 'Nadel24');
+  await page.evaluate((bytes) => new Promise((resolve) => {
+    Module.FS.writeFile('/zenithovar/ZV4.INI', Uint8Array.from(bytes));
+    Module.FS.syncfs(false, resolve);
+  }), Array.from(ini));
+  await page.evaluateOnNewDocument(() => {
+    window.zvPrinted = [];
+    window.print = () => {
+      const img = document.querySelector('#druckseite img');
+      const c = document.createElement('canvas');
+      c.width = img.naturalWidth;
+      c.height = img.naturalHeight;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const d = g.getImageData(0, 0, c.width, c.height).data;
+      let black = 0;
+      for (let i = 0; i < d.length; i += 4) black += d[i] === 0 ? 1 : 0;
+      window.zvPrinted.push({ width: c.width, height: c.height, black, size: [img.style.width, img.style.height].map((v) => Number(parseFloat(v).toFixed(3)) + 'in'),
+                              text: document.querySelector('#druckseite pre').textContent });
+    };
+  });
+  scripts['print.txt'] = PRINT.join('\n') + '\n';
+  const query = ['script=/extra/print.txt', `printer=${choice}`, ...PRINT_ARGS.map((a) => `arg=${encodeURIComponent(a)}`)];
+  await page.goto(`${base}/index.html?${query.join('&')}`);
+  await page.waitForFunction(() => typeof Module === 'object' && Module.zvExit !== null, { timeout: 60000 });
+  return page;
+}
+
+test('a hardcopy goes to the print dialog as the page the printer would print', async () => {
+  const page = await playPrint('dialog');
+  const bytes = fs.readFileSync(path.join(native(PRINT, PRINT_ARGS, 'Nadel24'), '..', 'DRUCKER.PRN'));
+  const expected = decodePrinterBytes(bytes);
+  assert.ok(expected.width > 0 && expected.dots.some((d) => d), 'native zv printed nothing');
+  const printed = await page.evaluate(() => window.zvPrinted);
+  assert.deepStrictEqual(printed, [{
+    width: expected.width, height: expected.height, black: expected.dots.reduce((n, d) => n + d, 0),
+    size: [expected.width / expected.dpi_x, expected.height / expected.dpi_y].map((v) => Number(v.toFixed(3)) + 'in'),
+    text: 'ZENITHOVAR 5.0 - Astronomische Datenbank',
+  }]);
+  // On paper only the printer's page.
+  await page.emulateMediaType('print');
+  assert.deepStrictEqual(await page.evaluate(() => ['#bild', '#druckseite'].map(
+    (s) => getComputedStyle(document.querySelector(s)).display)), ['none', 'block']);
+  assert.deepStrictEqual(await page.evaluate(() => Module.zvOffered), []);
+  await page.browserContext().close();
+});
+
+test('the page\'s printer choice "datei" offers the raw printer bytes instead', async () => {
+  const page = await playPrint('datei');
+  assert.deepStrictEqual(await page.evaluate(() => [Module.zvOffered, window.zvPrinted]), [['DRUCKER.PRN'], []]);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('drucker').value), 'datei');
   await page.browserContext().close();
 });
 
