@@ -107,6 +107,9 @@ TEST_F(Arbeitsort, PicturesGoToTheUsersPicturesFolder) {
     }
     u_.daten = daten;
     u_.bilder.clear();
+    u_.home.clear();  // no home folder, nothing asked: the working directory
+    EXPECT_EQ(arbeitsort::bilder_ordner(u_), "");
+    u_.home = home;
     std::ofstream("ZV4.INI") << "x";
     EXPECT_EQ(arbeitsort::bilder_ordner(u_), "");
 }

@@ -7,6 +7,9 @@
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var folder = '/zenithovar';
   ENV['ZV_WORKDIR'] = folder;
+  // No home folder: pictures stay in the stored folder (and are offered
+  // as downloads).
+  ENV['HOME'] = '';
   FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
   // The program finds its installed data relative to its own path.

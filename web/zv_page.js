@@ -166,7 +166,7 @@ var Module = (function () {
       return;
     }
     var name = path.slice(path.lastIndexOf('/') + 1);
-    if (/\.PCX$/i.test(name)) offer(name, module.FS.readFile(path));
+    if (/\.(PCX|png)$/i.test(name)) offer(name, module.FS.readFile(path));
   };
 
   module.onExit = function (status) {

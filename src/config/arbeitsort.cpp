@@ -119,6 +119,9 @@ std::string verzeichnis(const Umgebung& u) {
 
 std::string bilder_ordner(const Umgebung& u) {
     if (verzeichnis(u).empty()) return {};
+    // Without a home folder (the browser page) there is no pictures folder:
+    // pictures stay in the working directory.
+    if (u.bilder.empty() && u.home.empty()) return {};
     // xdg-user-dir answers with the home directory for a folder not set.
     const bool eigener = u.bilder.starts_with('/') && fs::path(u.bilder).lexically_relative(u.home) != ".";
     return (eigener ? u.bilder : u.home + "/Pictures") + "/ZENITHOVAR";

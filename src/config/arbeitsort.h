@@ -31,7 +31,7 @@ Umgebung umgebung();
 std::string verzeichnis(const Umgebung& u);
 
 // The folder for picture files: empty (the current directory) where
-// verzeichnis is, else ZENITHOVAR in the user's pictures folder (bilder when
+// verzeichnis is, or with no pictures folder named and no home folder; else ZENITHOVAR in the user's pictures folder (bilder when
 // it names a folder other than the home directory, else $HOME/Pictures).
 std::string bilder_ordner(const Umgebung& u);
 

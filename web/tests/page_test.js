@@ -299,7 +299,7 @@ test('a picture written with D is kept and offered as a download', async () => {
                  'wait 500', 'key P', 'key 7', 'key K', 'key RETURN', 'key RETURN', 'key RETURN', 'wait 3000',
                  'key P', 'key D', 'wait 2000', 'snap datei'];
   const page = await play('pcx.txt', lines, ['--clock', '2000-01-01T21:00', '--no-mouse']);
-  assert.deepStrictEqual(await page.evaluate(() => Module.zvOffered), ['01_01_01.PCX']);
+  assert.deepStrictEqual(await page.evaluate(() => Module.zvOffered), ['01_01_01.PCX', '01_01_01.png']);
   const snaps = native(lines, ['--clock', '2000-01-01T21:00', '--no-mouse']);
   const pcx = await pageFile(page, '/zenithovar/01_01_01.PCX');
   assert.ok(pcx.equals(fs.readFileSync(path.join(snaps, '..', '01_01_01.PCX'))), 'the PCX differs from native');
