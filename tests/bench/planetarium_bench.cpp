@@ -10,6 +10,7 @@
 #include "output/startbilder.h"
 #include "platform/graph.h"
 #include "state/zustand.h"
+#include "views/planetarium/planetarium.h"
 #include "views/planetarium/planetarium_bild.h"
 #include "views/planetarium/planetarium_projektion.h"
 
@@ -87,5 +88,19 @@ void BM_ZeitschrittKartesisch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZeitschrittKartesisch)->Unit(benchmark::kMicrosecond);
+
+// The key "+" as the picture loop runs it: the trail of the present sky,
+// the step with the star positions, then the picture drawn over the trail.
+void BM_PlusTaste(benchmark::State& state, unsigned char wahl) {
+    grafik(wahl);
+    bool zeit_verstellt = false;
+    for (auto _ : state) {
+        ZUSTAND.TASTE = '+';
+        befehl_ausfuehren('+', zeit_verstellt);
+        planetarium_bild();
+    }
+}
+BENCHMARK_CAPTURE(BM_PlusTaste, kartesisch, 'K')->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlusTaste, polar, 'P')->Unit(benchmark::kMicrosecond);
 
 }  // namespace
