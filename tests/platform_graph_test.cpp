@@ -262,6 +262,36 @@ TEST_F(Graph, ArcsCoverTheirAnglesAndReportTheirEnds) {
     }
 }
 
+// The end points of an arc, found without drawing it, are those its
+// drawing reports, for angles in any turn and either order; a radius
+// beyond 16 bits leaves the last ones.
+TEST_F(Graph, ArcEndsAreThoseOfTheDrawnArcWithoutDrawing) {
+    struct Case {
+        int start, end, radius;
+    };
+    const Case cases[] = {{270, 0, 110}, {270, 359, 25}, {270, 271, 5500}, {270, 540, 80},  {270, -90, 42},
+                          {-30, 45, 7},  {720, 10, 167}, {270, 269, 0},    {0, 360, 32767}, {90, 45, 300}};
+    for (const Case& c : cases) {
+        gr::arc(300, 170, c.start, c.end, c.radius);
+        gr::ArcCoords drawn, found;
+        gr::getarccoords(drawn);
+        gr::cleardevice();
+        gr::arc(1, 1, 0, 90, 3);  // other ends before
+        gr::cleardevice();
+        gr::arc_ends(300, 170, c.start, c.end, c.radius);
+        gr::getarccoords(found);
+        EXPECT_TRUE(lit().empty()) << c.start << "-" << c.end;
+        EXPECT_EQ(std::memcmp(&drawn, &found, sizeof drawn), 0)
+            << c.start << "-" << c.end << " radius " << c.radius << ": " << found.xend << "," << found.yend
+            << " instead of " << drawn.xend << "," << drawn.yend;
+    }
+    gr::ArcCoords before, after;
+    gr::getarccoords(before);
+    gr::arc_ends(300, 170, 0, 90, 40000);
+    gr::getarccoords(after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
 TEST_F(Graph, OutOfRangeRadiiDrawNothing) {
     gr::circle(100, 100, std::numeric_limits<int>::min());
     gr::ellipse(100, 100, 0, 360, 40000, 10);
