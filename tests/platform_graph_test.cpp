@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -506,6 +507,58 @@ TEST_F(GraphPut, PutIsClippedToTheViewportAndPage) {
     gr::putimage(-5, -1, block.data(), gr::NOT_PUT);
     EXPECT_EQ(page()[349][639], 6);  // image index 9 inverted
     EXPECT_EQ(bounds(lit()).bottom, 349);
+}
+
+// Images of every width up to a few bytes past a multiple of eight, with
+// random planes, put by every operation at places across the page's and
+// the viewport's edges: each pixel is the index its four plane bits give,
+// combined with the old one, wherever it falls inside the clip rectangle.
+TEST_F(Graph, PutImagePixelsFollowTheirPlaneBitsInsideTheClip) {
+    std::mt19937 random(5);
+    struct Clip {
+        int left, top, right, bottom;
+        bool clip;
+    };
+    const Clip clips[] = {{0, 0, 639, 349, false}, {100, 50, 300, 200, true}, {600, 300, 639, 349, false}};
+    for (const Clip& v : clips)
+        for (int width : {1, 7, 8, 9, 16, 17, 33, 75, 151})
+            for (int op : {gr::COPY_PUT, gr::XOR_PUT, gr::OR_PUT, gr::AND_PUT, gr::NOT_PUT}) {
+                const int height = 1 + static_cast<int>(random() % 12), bytes = (width + 7) / 8;
+                std::vector<std::uint8_t> image(4 + static_cast<std::size_t>(height * 4 * bytes));
+                image[0] = static_cast<std::uint8_t>((width - 1) & 0xFF);
+                image[1] = static_cast<std::uint8_t>((width - 1) >> 8);
+                image[2] = static_cast<std::uint8_t>(height - 1);
+                for (std::size_t i = 4; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(random());
+                std::vector<std::uint8_t> before(&page()[0][0], &page()[0][0] + pc::kWidth * pc::kHeight);
+                for (auto& b : before) b = static_cast<std::uint8_t>(random() & 15);
+                std::memcpy(&pc::display().pages[0][0][0], before.data(), before.size());
+                const int x = static_cast<int>(random() % 700) - 60, y = static_cast<int>(random() % 400) - 30;
+                gr::setviewport(v.left, v.top, v.right, v.bottom, v.clip);
+                gr::putimage(x, y, image.data(), op);
+                gr::setviewport(0, 0, 639, 349, false);
+                const int left = v.clip ? v.left : 0, top = v.clip ? v.top : 0;
+                const int right = v.clip ? v.right : 639, bottom = v.clip ? v.bottom : 349;
+                for (int py = 0; py < pc::kHeight; ++py)
+                    for (int px = 0; px < pc::kWidth; ++px) {
+                        const int ix = px - v.left - x, iy = py - v.top - y;
+                        int want = before[static_cast<std::size_t>(py * pc::kWidth + px)];
+                        if (ix >= 0 && ix < width && iy >= 0 && iy < height && px >= left && px <= right && py >= top &&
+                            py <= bottom) {
+                            int index = 0;
+                            for (int k = 0; k < 4; ++k)
+                                if (image[4 + static_cast<std::size_t>((iy * 4 + k) * bytes + ix / 8)] &
+                                    (0x80 >> (ix % 8)))
+                                    index |= 1 << k;
+                            want = op == gr::XOR_PUT   ? want ^ index
+                                   : op == gr::OR_PUT  ? want | index
+                                   : op == gr::AND_PUT ? want & index
+                                   : op == gr::NOT_PUT ? 15 - index
+                                                       : index;
+                        }
+                        ASSERT_EQ(page()[py][px], want) << "width " << width << ", op " << op << ", at " << x << ","
+                                                        << y << ", pixel " << px << "," << py;
+                    }
+            }
 }
 
 // Text placed by its justification point: the drawn capitals lie in the
