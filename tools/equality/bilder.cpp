@@ -18,8 +18,7 @@
 #include "astro/zeit.h"
 #include "astro/zeitpunkt.h"
 #include "catalog/sterne.h"
-#include "input/eingabe.h"
-#include "input/eingabe_zeitpunkt.h"
+#include "datum.h"
 #include "optionen.h"
 #include "output/grafik_eingabe.h"
 #include "output/startbilder.h"
@@ -68,14 +67,7 @@ void moment_setzen(gleichheit::Zufall& r) {
     z.FARBE_AN = true;
     z.HINTERGRUND = static_cast<std::int16_t>(r.ganz(0, 1));
     const bool nahe = r.ganz(0, 1) == 1;
-    do z.JAHR = static_cast<std::int16_t>(nahe ? r.ganz(1800, 2200) : r.ganz(-4713, 30000));
-    while (z.JAHR == 0);
-    z.JAHR_ANZEIGE = z.JAHR;
-    z.MONAT = static_cast<std::int16_t>(r.ganz(1, 12));
-    MONATS_TAGE_BESTIMMEN();
-    do z.TAG = static_cast<std::int16_t>(r.ganz(1, z.MONATS_TAGE));
-    while (KALENDERLUECKE(z.JAHR, z.MONAT, z.TAG));
-    z.TAG_EINGABE = z.TAG;
+    gleichheit::datum_setzen(r, nahe ? 1800 : -4713, nahe ? 2200 : 30000);
     z.ZEIT = static_cast<real>(r.ganz(0, 23)) + static_cast<real>(r.ganz(0, 59)) / 100;
     z.BREITE = static_cast<real>(r.ganz(-89, 89)) + static_cast<real>(r.ganz(0, 59)) / 100;
     z.LAENGE = static_cast<real>(r.ganz(-179, 179)) + static_cast<real>(r.ganz(0, 59)) / 100;
