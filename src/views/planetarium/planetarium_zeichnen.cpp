@@ -59,6 +59,35 @@ Punkt stern_punkt(const Projektion& proj, const STERN& s, int verschiebung = 0) 
     return kartesisch(proj.kart, azimut(s) + verschiebung, hoehe(s));
 }
 
+// A cartesian copy of a star that cannot show and has no figure line
+// draws and records nothing; this finds those outside the visible columns
+// or below the visible rows without the 80-bit projection. In double the
+// column and row (below 10^6 pixels) lie within 1e-9 pixel of the 80-bit
+// ones, so a copy more than 0.1 pixel beyond a limit's rounding (30.5 to
+// 30 for the first visible column 31) is beyond it in both.
+class Grobe {
+   public:
+    explicit Grobe(const Projektion& proj)
+        : kf_(proj.kart.k * static_cast<double>(proj.kart.f)),
+          x0_(proj.kart.x0),
+          hy_(proj.kart.horizont_y),
+          s_(static_cast<double>(proj.kart.s)),
+          spiegeln_(proj.spiegeln),
+          x_grenze_(proj.spiegeln ? proj.max_x - 30.4 : 30.4),
+          y_grenze_(proj.spiegeln ? proj.max_y - 330 + 0.4 : 329.6) {}
+
+    bool gewiss_unsichtbar(const STERN& s, int verschiebung) const {
+        const double x = kf_ * (s.AZIMUT10 * 0.1 + verschiebung) - x0_;
+        const double y = hy_ - s_ * (s.HOEHE10 * 0.1);
+        return spiegeln_ ? x > x_grenze_ || y < y_grenze_ : x < x_grenze_ || y > y_grenze_;
+    }
+
+   private:
+    double kf_, x0_, hy_, s_;
+    bool spiegeln_;
+    double x_grenze_, y_grenze_;
+};
+
 }  // namespace
 
 Punkt Projektion::punkt(real a, real h, int verschiebung) const {
@@ -105,14 +134,20 @@ void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int ve
 
 void STERNE_KARTESISCH() {
     const Projektion proj = aktuelle_projektion();
+    const Grobe grob(proj);
     solide();
     alle_sterne([&](STERN& s, int i) {
         s.BILD_X = 0;
         s.BILD_Y = 0;
         const real a = azimut(s);
-        STERN_ZEICHNEN(s, i, stern_punkt(proj, s), proj, 0);
-        if (a > 280) STERN_ZEICHNEN(s, i, stern_punkt(proj, s, -360), proj, -360);
-        if (a < 80) STERN_ZEICHNEN(s, i, stern_punkt(proj, s, 360), proj, 360);
+        const bool linie = hat_figurenlinie(s, i) && s.NAECHSTER;
+        auto zeichnen = [&](int verschiebung) {
+            if (linie || !grob.gewiss_unsichtbar(s, verschiebung))
+                STERN_ZEICHNEN(s, i, stern_punkt(proj, s, verschiebung), proj, verschiebung);
+        };
+        zeichnen(0);
+        if (a > 280) zeichnen(-360);
+        if (a < 80) zeichnen(360);
     });
 }
 
