@@ -347,6 +347,31 @@ TEST_F(Graph, ViewportOffsetsAndClips) {
 // A solid horizontal line sets exactly the pixels of its row from one end
 // to the other that lie in the clip rectangle, whichever end comes first;
 // a dotted one keeps its pattern.
+// Lines beside the clip rectangle: a thick one a pixel outside still
+// lights the edge with its widening; two pixels outside, or thin, nothing.
+TEST_F(Graph, LinesBesideTheClipLightOnlyWhatReachesIn) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    // The rectangle is 100..200 x 100..200; each line runs along one side.
+    const Case one_out[] = {{90, 99, 210, 99}, {90, 201, 210, 201}, {99, 90, 99, 210}, {201, 90, 201, 210}};
+    for (const Case& c : one_out)
+        for (int thickness : {gr::NORM_WIDTH, gr::THICK_WIDTH})
+            for (int further : {0, 1}) {
+                gr::cleardevice();
+                gr::setviewport(100, 100, 200, 200, true);
+                gr::setlinestyle(gr::SOLID_LINE, 0, thickness);
+                const int ox = c.x1 == c.x2 ? (c.x1 < 100 ? -further : further) : 0;
+                const int oy = c.y1 == c.y2 ? (c.y1 < 100 ? -further : further) : 0;
+                gr::line(c.x1 + ox - 100, c.y1 + oy - 100, c.x2 + ox - 100, c.y2 + oy - 100);
+                gr::setviewport(0, 0, 639, 349, false);
+                const std::size_t lit_pixels = lit().size();
+                EXPECT_EQ(lit_pixels, thickness == gr::THICK_WIDTH && further == 0 ? 101u : 0u)
+                    << c.x1 << "," << c.y1 << " thickness " << thickness << " further " << further;
+            }
+    gr::setlinestyle(gr::SOLID_LINE, 0, gr::NORM_WIDTH);
+}
+
 TEST_F(Graph, HorizontalLinesCoverTheirRowInsideTheClip) {
     struct Fall {
         bool clip;
