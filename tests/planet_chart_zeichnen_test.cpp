@@ -224,4 +224,33 @@ TEST_F(Bahnen, DrawingAgainErases) {
     }
 }
 
+// The chart's points are the ends of arcs from 270 degrees, and finding
+// them draws on neither page.
+TEST_F(Bahnen, EndPointsAreArcEndsAndDrawNothing) {
+    struct Case {
+        int winkel, radius;
+        BahnPunkt mitte;
+    };
+    const Case cases[] = {{0, 110, {426, 167}}, {271, 25, {500, 80}}, {450, 96, {426, 167}}, {-45, 330, {300, 200}}};
+    gr::setactivepage(1);
+    gr::cleardevice();
+    gr::setactivepage(0);
+    for (const Case& c : cases) {
+        gr::arc(c.mitte.x, c.mitte.y, 270, c.winkel, c.radius);
+        gr::ArcCoords ac;
+        gr::getarccoords(ac);
+        gr::setactivepage(1);
+        gr::cleardevice();
+        gr::setactivepage(0);
+        gr::cleardevice();
+        const BahnPunkt p = BAHN_ENDPUNKT(c.winkel, c.radius, c.mitte);
+        EXPECT_EQ(p.x, ac.xend) << c.winkel;
+        EXPECT_EQ(p.y, ac.yend) << c.winkel;
+        for (int seite : {0, 1})
+            for (const auto& zeile : pc::display().pages[seite])
+                for (std::uint8_t farbe : zeile) ASSERT_EQ(farbe, 0) << "page " << seite << ", angle " << c.winkel;
+        EXPECT_EQ(pc::display().active_page, 0);
+    }
+}
+
 }  // namespace

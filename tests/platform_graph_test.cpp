@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -262,6 +263,36 @@ TEST_F(Graph, ArcsCoverTheirAnglesAndReportTheirEnds) {
     }
 }
 
+// The end points of an arc, found without drawing it, are those its
+// drawing reports, for angles in any turn and either order; a radius
+// beyond 16 bits leaves the last ones.
+TEST_F(Graph, ArcEndsAreThoseOfTheDrawnArcWithoutDrawing) {
+    struct Case {
+        int start, end, radius;
+    };
+    const Case cases[] = {{270, 0, 110}, {270, 359, 25}, {270, 271, 5500}, {270, 540, 80},  {270, -90, 42},
+                          {-30, 45, 7},  {720, 10, 167}, {270, 269, 0},    {0, 360, 32767}, {90, 45, 300}};
+    for (const Case& c : cases) {
+        gr::arc(300, 170, c.start, c.end, c.radius);
+        gr::ArcCoords drawn, found;
+        gr::getarccoords(drawn);
+        gr::cleardevice();
+        gr::arc(1, 1, 0, 90, 3);  // other ends before
+        gr::cleardevice();
+        gr::arc_ends(300, 170, c.start, c.end, c.radius);
+        gr::getarccoords(found);
+        EXPECT_TRUE(lit().empty()) << c.start << "-" << c.end;
+        EXPECT_EQ(std::memcmp(&drawn, &found, sizeof drawn), 0)
+            << c.start << "-" << c.end << " radius " << c.radius << ": " << found.xend << "," << found.yend
+            << " instead of " << drawn.xend << "," << drawn.yend;
+    }
+    gr::ArcCoords before, after;
+    gr::getarccoords(before);
+    gr::arc_ends(300, 170, 0, 90, 40000);
+    gr::getarccoords(after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
 TEST_F(Graph, OutOfRangeRadiiDrawNothing) {
     gr::circle(100, 100, std::numeric_limits<int>::min());
     gr::ellipse(100, 100, 0, 360, 40000, 10);
@@ -316,6 +347,31 @@ TEST_F(Graph, ViewportOffsetsAndClips) {
 // A solid horizontal line sets exactly the pixels of its row from one end
 // to the other that lie in the clip rectangle, whichever end comes first;
 // a dotted one keeps its pattern.
+// Lines beside the clip rectangle: a thick one a pixel outside still
+// lights the edge with its widening; two pixels outside, or thin, nothing.
+TEST_F(Graph, LinesBesideTheClipLightOnlyWhatReachesIn) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    // The rectangle is 100..200 x 100..200; each line runs along one side.
+    const Case one_out[] = {{90, 99, 210, 99}, {90, 201, 210, 201}, {99, 90, 99, 210}, {201, 90, 201, 210}};
+    for (const Case& c : one_out)
+        for (int thickness : {gr::NORM_WIDTH, gr::THICK_WIDTH})
+            for (int further : {0, 1}) {
+                gr::cleardevice();
+                gr::setviewport(100, 100, 200, 200, true);
+                gr::setlinestyle(gr::SOLID_LINE, 0, thickness);
+                const int ox = c.x1 == c.x2 ? (c.x1 < 100 ? -further : further) : 0;
+                const int oy = c.y1 == c.y2 ? (c.y1 < 100 ? -further : further) : 0;
+                gr::line(c.x1 + ox - 100, c.y1 + oy - 100, c.x2 + ox - 100, c.y2 + oy - 100);
+                gr::setviewport(0, 0, 639, 349, false);
+                const std::size_t lit_pixels = lit().size();
+                EXPECT_EQ(lit_pixels, thickness == gr::THICK_WIDTH && further == 0 ? 101u : 0u)
+                    << c.x1 << "," << c.y1 << " thickness " << thickness << " further " << further;
+            }
+    gr::setlinestyle(gr::SOLID_LINE, 0, gr::NORM_WIDTH);
+}
+
 TEST_F(Graph, HorizontalLinesCoverTheirRowInsideTheClip) {
     struct Fall {
         bool clip;
@@ -476,6 +532,58 @@ TEST_F(GraphPut, PutIsClippedToTheViewportAndPage) {
     gr::putimage(-5, -1, block.data(), gr::NOT_PUT);
     EXPECT_EQ(page()[349][639], 6);  // image index 9 inverted
     EXPECT_EQ(bounds(lit()).bottom, 349);
+}
+
+// Images of every width up to a few bytes past a multiple of eight, with
+// random planes, put by every operation at places across the page's and
+// the viewport's edges: each pixel is the index its four plane bits give,
+// combined with the old one, wherever it falls inside the clip rectangle.
+TEST_F(Graph, PutImagePixelsFollowTheirPlaneBitsInsideTheClip) {
+    std::mt19937 random(5);
+    struct Clip {
+        int left, top, right, bottom;
+        bool clip;
+    };
+    const Clip clips[] = {{0, 0, 639, 349, false}, {100, 50, 300, 200, true}, {600, 300, 639, 349, false}};
+    for (const Clip& v : clips)
+        for (int width : {1, 7, 8, 9, 16, 17, 33, 75, 151})
+            for (int op : {gr::COPY_PUT, gr::XOR_PUT, gr::OR_PUT, gr::AND_PUT, gr::NOT_PUT}) {
+                const int height = 1 + static_cast<int>(random() % 12), bytes = (width + 7) / 8;
+                std::vector<std::uint8_t> image(4 + static_cast<std::size_t>(height * 4 * bytes));
+                image[0] = static_cast<std::uint8_t>((width - 1) & 0xFF);
+                image[1] = static_cast<std::uint8_t>((width - 1) >> 8);
+                image[2] = static_cast<std::uint8_t>(height - 1);
+                for (std::size_t i = 4; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(random());
+                std::vector<std::uint8_t> before(&page()[0][0], &page()[0][0] + pc::kWidth * pc::kHeight);
+                for (auto& b : before) b = static_cast<std::uint8_t>(random() & 15);
+                std::memcpy(&pc::display().pages[0][0][0], before.data(), before.size());
+                const int x = static_cast<int>(random() % 700) - 60, y = static_cast<int>(random() % 400) - 30;
+                gr::setviewport(v.left, v.top, v.right, v.bottom, v.clip);
+                gr::putimage(x, y, image.data(), op);
+                gr::setviewport(0, 0, 639, 349, false);
+                const int left = v.clip ? v.left : 0, top = v.clip ? v.top : 0;
+                const int right = v.clip ? v.right : 639, bottom = v.clip ? v.bottom : 349;
+                for (int py = 0; py < pc::kHeight; ++py)
+                    for (int px = 0; px < pc::kWidth; ++px) {
+                        const int ix = px - v.left - x, iy = py - v.top - y;
+                        int want = before[static_cast<std::size_t>(py * pc::kWidth + px)];
+                        if (ix >= 0 && ix < width && iy >= 0 && iy < height && px >= left && px <= right && py >= top &&
+                            py <= bottom) {
+                            int index = 0;
+                            for (int k = 0; k < 4; ++k)
+                                if (image[4 + static_cast<std::size_t>((iy * 4 + k) * bytes + ix / 8)] &
+                                    (0x80 >> (ix % 8)))
+                                    index |= 1 << k;
+                            want = op == gr::XOR_PUT   ? want ^ index
+                                   : op == gr::OR_PUT  ? want | index
+                                   : op == gr::AND_PUT ? want & index
+                                   : op == gr::NOT_PUT ? 15 - index
+                                                       : index;
+                        }
+                        ASSERT_EQ(page()[py][px], want) << "width " << width << ", op " << op << ", at " << x << ","
+                                                        << y << ", pixel " << px << "," << py;
+                    }
+            }
 }
 
 // Text placed by its justification point: the drawn capitals lie in the

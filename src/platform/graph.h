@@ -134,6 +134,8 @@ void circle(int x, int y, int radius);
 void arc(int x, int y, int start_angle, int end_angle, int radius);
 void ellipse(int x, int y, int start_angle, int end_angle, int xradius, int yradius);
 void getarccoords(ArcCoords& ac);
+// What getarccoords gives after the same arc, without drawing it.
+void arc_ends(int x, int y, int start_angle, int end_angle, int radius);
 
 void settextstyle(int font, int direction, int size);
 void settextjustify(int horizontal, int vertical);

@@ -53,27 +53,40 @@ void quadrant(long long rx, long long ry, Visit visit) {
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-// The outline from start to end degrees (counter-clockwise; an end below
-// the start runs through 0 degrees), solid, in the current colour and
-// thickness. Records the end points for getarccoords.
-void draw_arc(int cx, int cy, int start, int end, int rx, int ry) {
-    // Radii are 16-bit quantities; larger ones are nothing the screen could show.
+// Radii are 16-bit quantities; larger ones are nothing the screen could show.
+bool radii_fit(int rx, int ry) {
     constexpr int kMaxRadius = 32767;
-    if (rx < -kMaxRadius || rx > kMaxRadius || ry < -kMaxRadius || ry > kMaxRadius) return;
-    rx = std::abs(rx);
-    ry = std::abs(ry);
-    int span = end - start;
-    if (span < 360)
-        while (span < 0) span += 360;
-    start %= 360;
-    if (start < 0) start += 360;
+    return rx >= -kMaxRadius && rx <= kMaxRadius && ry >= -kMaxRadius && ry <= kMaxRadius;
+}
 
+// Records the end points of the arc from start to end degrees for
+// getarccoords; start already in 0..359, radii not negative.
+void record_ends(int cx, int cy, int start, int end, int rx, int ry) {
     g_state.arc = {cx,
                    cy,
                    cx + static_cast<int>(std::lround(rx * std::cos(radians(start)))),
                    cy - static_cast<int>(std::lround(ry * std::sin(radians(start)))),
                    cx + static_cast<int>(std::lround(rx * std::cos(radians(end)))),
                    cy - static_cast<int>(std::lround(ry * std::sin(radians(end))))};
+}
+
+int start_in_turn(int start) {
+    start %= 360;
+    return start < 0 ? start + 360 : start;
+}
+
+// The outline from start to end degrees (counter-clockwise; an end below
+// the start runs through 0 degrees), solid, in the current colour and
+// thickness. Records the end points for getarccoords.
+void draw_arc(int cx, int cy, int start, int end, int rx, int ry) {
+    if (!radii_fit(rx, ry)) return;
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    int span = end - start;
+    if (span < 360)
+        while (span < 0) span += 360;
+    start = start_in_turn(start);
+    record_ends(cx, cy, start, end, rx, ry);
 
     const detail::Canvas c = detail::canvas();
     const std::uint8_t colour = detail::drawing_colour();
@@ -121,6 +134,11 @@ void arc(int x, int y, int start_angle, int end_angle, int radius) {
 
 void ellipse(int x, int y, int start_angle, int end_angle, int xradius, int yradius) {
     draw_arc(x, y, start_angle, end_angle, xradius, yradius);
+}
+
+void arc_ends(int x, int y, int start_angle, int end_angle, int radius) {
+    const int ry = aspect_radius(radius);
+    if (radii_fit(radius, ry)) record_ends(x, y, start_in_turn(start_angle), end_angle, std::abs(radius), std::abs(ry));
 }
 
 void getarccoords(ArcCoords& ac) { ac = g_state.arc; }

@@ -2,6 +2,7 @@
 // words, then every row as four planes of (width + 7) / 8 bytes, leftmost
 // pixel in the highest bit, plane k holding bit k of the colour index.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,29 @@ constexpr unsigned kHeader = 4;
 constexpr int kPlanes = 4;
 
 int row_bytes(int width) { return (width + 7) / 8; }
+
+// The most pixels of one image row putimage takes apart: the screen's
+// width and the bytes around it.
+constexpr int kMaxRow = pc::kWidth + 16;
+
+// Bits 7..0 of b as bytes 0..7 of the result, each 0 or 1: in memory
+// (little-endian) byte i is pixel i.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t spread_bits(std::uint8_t b) {
+    std::uint64_t out = 0;
+    for (int i = 0; i < 8; ++i) out |= static_cast<std::uint64_t>((b >> (7 - i)) & 1) << (8 * i);
+    return out;
+}
+
+struct SpreadTable {
+    std::uint64_t of[256];
+    constexpr SpreadTable() : of() {
+        for (int b = 0; b < 256; ++b) of[b] = spread_bits(static_cast<std::uint8_t>(b));
+    }
+};
+constexpr SpreadTable kSpread;
+
+std::uint64_t spread(std::uint8_t b) { return kSpread.of[b]; }
 
 void put_word(std::uint8_t* p, int value) {
     p[0] = static_cast<std::uint8_t>(value & 0xFF);
@@ -61,17 +85,33 @@ void putimage(int left, int top, const void* bitmap, int op) {
     const auto* in = static_cast<const std::uint8_t*>(bitmap);
     const int width = get_word(in) + 1, height = get_word(in + 2) + 1, bytes = row_bytes(width);
     const detail::Canvas c = detail::canvas();
-    for (int y = 0; y < height; ++y) {
+    // The image's columns and rows inside the clip rectangle; the colour
+    // indices of a row are taken apart from byte first / 8 on.
+    const int x0 = std::max(0, c.left - c.ox - left), x1 = std::min(width, c.right - c.ox - left + 1);
+    const int y0 = std::max(0, c.top - c.oy - top), y1 = std::min(height, c.bottom - c.oy - top + 1);
+    const int first = x0 / 8 * 8;
+    std::uint8_t index[kMaxRow];
+    for (int y = y0; y < y1 && x0 < x1; ++y) {
         const std::uint8_t* row = in + kHeader + y * kPlanes * bytes;
-        const int py = c.oy + top + y;
-        for (int x = 0; x < width; ++x) {
-            const int px = c.ox + left + x;
-            if (!c.inside(px, py)) continue;
-            std::uint8_t index = 0;
-            for (int k = 0; k < kPlanes; ++k)
-                if (row[k * bytes + x / 8] & (0x80 >> (x % 8))) index |= static_cast<std::uint8_t>(1 << k);
-            std::uint8_t& pixel = c.rows[py][px];
-            pixel = combine(pixel, index, op);
+        for (int b = first / 8; b <= (x1 - 1) / 8; ++b) {
+            std::uint64_t eight = 0;
+            for (int k = 0; k < kPlanes; ++k) eight |= spread(row[k * bytes + b]) << k;
+            std::memcpy(index + 8 * b - first, &eight, sizeof eight);
+        }
+        std::uint8_t* pixel = c.rows[c.oy + top + y] + c.ox + left;
+        const std::uint8_t* image = index - first;
+        switch (op) {
+            case XOR_PUT:
+                for (int x = x0; x < x1; ++x) pixel[x] ^= image[x];
+                break;
+            case OR_PUT:
+                for (int x = x0; x < x1; ++x) pixel[x] |= image[x];
+                break;
+            case AND_PUT:
+                for (int x = x0; x < x1; ++x) pixel[x] &= image[x];
+                break;
+            default:
+                for (int x = x0; x < x1; ++x) pixel[x] = combine(pixel[x], image[x], op);
         }
     }
     pc::mark_drawn();

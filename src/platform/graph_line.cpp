@@ -53,6 +53,11 @@ void draw_line(const Canvas& c, int from_x, int from_y, int to_x, int to_y, std:
     long long x1 = from_x + static_cast<long long>(c.ox), y1 = from_y + static_cast<long long>(c.oy);
     long long x2 = to_x + static_cast<long long>(c.ox), y2 = to_y + static_cast<long long>(c.oy);
     if ((far_out(x1, y1) || far_out(x2, y2)) && !cut_to_frame(x1, y1, x2, y2)) return;
+    // Wholly on one side of the clip rectangle (with a thick line's extra
+    // pixel): no pixel to set.
+    if (std::max(x1, x2) < c.left - 1 || std::min(x1, x2) > c.right + 1 || std::max(y1, y2) < c.top - 1 ||
+        std::min(y1, y2) > c.bottom + 1)
+        return;
     // A solid horizontal line (panels are filled with them) is one run of
     // the row, cut to the clip rectangle: the same pixels, without the steps.
     if (y1 == y2 && pattern == 0xFFFF && thickness != THICK_WIDTH) {

@@ -1,18 +1,66 @@
 #include "platform/scaler.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pc {
 namespace {
 
-std::uint32_t mix(std::uint32_t p, std::uint32_t q, int weight) {
-    if (weight == 0 || p == q) return p;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int a = static_cast<int>((p >> shift) & 0xFF), b = static_cast<int>((q >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>((a * (256 - weight) + b * weight + 128) >> 8) << shift;
+// (p * (256 - weight) + q * weight + 128) / 256 in each of the three
+// colour bytes at once: red and blue share one multiplication, their
+// products (at most 255 * 256 + 128 < 65536) never reaching the other's
+// bits. The byte above blue, green and red is dropped unless p == q.
+// Written once for one pixel and once for four side by side.
+template <typename Pixels>
+[[gnu::always_inline]] inline Pixels mix(Pixels p, Pixels q, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const Pixels rb = (((p & 0xFF00FFu) * keep + (q & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
+    const Pixels g = (((p & 0xFF00u) * keep + (q & 0xFF00u) * weight + 0x8000u) >> 8) & 0xFF00u;
+    const Pixels same = -static_cast<Pixels>(p == q);  // all ones where p == q
+    return (p & same) | ((rb | g) & ~same);
+}
+
+using Four = std::uint32_t __attribute__((vector_size(16)));
+
+bool same_four(const std::uint32_t* p, const std::uint32_t* q) { return std::memcmp(p, q, sizeof(Four)) == 0; }
+
+// The output pixels of runs [first, last) of one source row: each run the
+// colour of its source pixel, its last pixel mixed with the next source
+// pixel when it has a weight. A run of up to four is one store of four
+// where the pixels beyond it are those of later runs of the same call.
+void runs_across(const std::uint32_t* row, const SharpScaler::Run* first, const SharpScaler::Run* last,
+                 std::uint32_t* out) {
+    const int end = (last - 1)->x + (last - 1)->n;
+    for (const SharpScaler::Run* r = first; r != last; ++r) {
+        const std::uint32_t colour = row[r->a];
+        if (r->n <= 4 && r->x + 4 <= end) {
+            const Four four = {colour, colour, colour, colour};
+            std::memcpy(out + r->x, &four, sizeof four);
+        } else {
+            std::fill_n(out + r->x, r->n, colour);
+        }
+        if (r->weight && colour != row[r->a + 1])
+            out[r->x + r->n - 1] = mix(colour, row[r->a + 1], static_cast<std::uint32_t>(r->weight));
     }
-    return out;
+}
+
+// out[x0, x1) := the mix of two scaled rows, four pixels at a time; four
+// that are the same in both rows (most of a picture) are copied.
+void down(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, int x0, int x1,
+          std::uint32_t* out) {
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) {
+        if (same_four(upper + x, lower + x)) {
+            std::memcpy(out + x, upper + x, sizeof(Four));
+            continue;
+        }
+        Four p, q;
+        std::memcpy(&p, upper + x, sizeof p);
+        std::memcpy(&q, lower + x, sizeof q);
+        const Four m = mix(p, q, weight);
+        std::memcpy(out + x, &m, sizeof m);
+    }
+    for (; x < x1; ++x) out[x] = mix(upper[x], lower[x], weight);
 }
 
 }  // namespace
@@ -32,11 +80,28 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int source, int output) {
     return t;
 }
 
+// Only the last output pixel of a run can have a weight: the next pixel
+// starts beyond the seam, so its first tap is a later source pixel.
 void SharpScaler::resize(int width, int height) {
     if (width == w_ && height == h_) return;
     w_ = width;
     h_ = height;
-    x_taps_ = taps(sw_, w_);
+    runs_.clear();
+    const std::vector<Tap> x_taps = taps(sw_, w_);
+    for (int x = 0; x < w_; ++x) {
+        const Tap t = x_taps[static_cast<std::size_t>(x)];
+        if (runs_.empty() || runs_.back().a != t.a) {
+            runs_.push_back({t.a, x, 1, t.weight});
+        } else {
+            ++runs_.back().n;
+            runs_.back().weight = t.weight;
+        }
+    }
+    run_of_.assign(static_cast<std::size_t>(sw_) + 1, 0);
+    for (int p = 0, r = 0; p <= sw_; ++p) {
+        while (r < static_cast<int>(runs_.size()) && runs_[static_cast<std::size_t>(r)].a < p) ++r;
+        run_of_[static_cast<std::size_t>(p)] = r;
+    }
     y_taps_ = taps(sh_, h_);
 }
 
@@ -50,21 +115,64 @@ Box SharpScaler::output_box(const Box& s) const {
     return {low(s.x0, sw_, w_), low(s.y0, sh_, h_), high(s.x1, sw_, w_), high(s.y1, sh_, h_)};
 }
 
+void SharpScaler::across(const std::uint32_t* row, const std::uint32_t* base_row, const std::uint32_t* base, int x0,
+                         int x1, std::uint32_t* out) const {
+    const Run* runs = runs_.data();
+    const Run* first = std::upper_bound(runs, runs + runs_.size(), x0, [](int x, const Run& r) { return x < r.x; }) - 1;
+    const Run* last = std::lower_bound(first, runs + runs_.size(), x1, [](const Run& r, int x) { return r.x < x; });
+    if (!base_row) {
+        runs_across(row, first, last, out);
+        return;
+    }
+    // From the scaled base row, redone where the source pixels differ: the
+    // runs of a block of four, and the run before it, which mixes in the
+    // block's first pixel.
+    std::copy(base + x0, base + x1, out + x0);
+    const int p0 = first->a, p1 = std::min(sw_, (last - 1)->a + 2);
+    for (int p = p0; p < p1; p += 4) {
+        const int q = std::min(p + 4, p1);
+        if (q - p == 4 ? same_four(row + p, base_row + p) : std::equal(row + p, row + q, base_row + p)) continue;
+        const Run* from = std::max(first, runs + run_of_[static_cast<std::size_t>(std::max(p - 1, 0))]);
+        const Run* to = std::min(last, runs + run_of_[static_cast<std::size_t>(q)]);
+        runs_across(row, from, to, out);
+    }
+}
+
+// Each source row is first scaled across, once, into a row of the output
+// width; an output row is then a copy of one such row or the mix of two.
+// Mixing across first and then down is what every output pixel has always
+// been, so the pixels are the same as mixing pixel by pixel. A row is
+// scaled from the one scaled before, where their source rows differ.
 void SharpScaler::scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& box) const {
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    const auto width = static_cast<std::size_t>(w_);
+    std::vector<std::uint32_t> rows(2 * width);
+    std::uint32_t* upper = rows.data();
+    std::uint32_t* lower = rows.data() + width;
+    int upper_row = -1, lower_row = -1;
+    auto source_row = [&](int r) {
+        return r < 0 ? nullptr : source + static_cast<std::size_t>(r) * static_cast<std::size_t>(sw_);
+    };
+    // Scales source row r into buffer, from the other buffer's row.
+    auto scaled = [&](int r, std::uint32_t* buffer, int& held, const std::uint32_t* other, int other_row) {
+        if (held == r) return;
+        across(source_row(r), source_row(other_row), other, box.x0, box.x1, buffer);
+        held = r;
+    };
     for (int y = box.y0; y < box.y1; ++y) {
         const Tap ty = y_taps_[static_cast<std::size_t>(y)];
-        const std::uint32_t* row0 = source + static_cast<std::size_t>(ty.a) * static_cast<std::size_t>(sw_);
-        const std::uint32_t* row1 = ty.weight ? row0 + sw_ : row0;
-        std::uint32_t* o = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
-        for (int x = box.x0; x < box.x1; ++x) {
-            const Tap tx = x_taps_[static_cast<std::size_t>(x)];
-            std::uint32_t top = tx.weight ? mix(row0[tx.a], row0[tx.a + 1], tx.weight) : row0[tx.a];
-            if (ty.weight) {
-                std::uint32_t bottom = tx.weight ? mix(row1[tx.a], row1[tx.a + 1], tx.weight) : row1[tx.a];
-                top = mix(top, bottom, ty.weight);
-            }
-            o[x] = top;
+        if (ty.a == lower_row) {
+            std::swap(upper, lower);
+            std::swap(upper_row, lower_row);
         }
+        scaled(ty.a, upper, upper_row, lower, lower_row);
+        std::uint32_t* o = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+        if (!ty.weight) {
+            std::copy(upper + box.x0, upper + box.x1, o + box.x0);
+            continue;
+        }
+        scaled(ty.a + 1, lower, lower_row, upper, upper_row);
+        down(upper, lower, static_cast<std::uint32_t>(ty.weight), box.x0, box.x1, o);
     }
 }
 

@@ -25,16 +25,30 @@ class SharpScaler {
     // Writes the output pixels of out_box (0xRRGGBB, pitch in pixels).
     void scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& out_box) const;
 
-   private:
     struct Tap {
         int a;       // first source pixel
         int weight;  // 0..256: share of the next one
     };
+    // The output pixels [x, x + n) of one row whose first tap is source
+    // pixel a; weight is the tap's of the last of them, the others have none.
+    struct Run {
+        int a;
+        int x, n;
+        int weight;
+    };
+
+   private:
     static std::vector<Tap> taps(int source, int output);
+    // Source row row scaled across into out[x0, x1). With a base row, base holds it scaled over the
+    // same columns, and only the pixels where the rows differ are redone.
+    void across(const std::uint32_t* row, const std::uint32_t* base_row, const std::uint32_t* base, int x0, int x1,
+                std::uint32_t* out) const;
 
     int sw_, sh_;
     int w_ = 0, h_ = 0;
-    std::vector<Tap> x_taps_, y_taps_;
+    std::vector<Run> runs_;    // of the output columns
+    std::vector<int> run_of_;  // [p]: the first run whose source pixel is p or later
+    std::vector<Tap> y_taps_;
 };
 
 }  // namespace pc

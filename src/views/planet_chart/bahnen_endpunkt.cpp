@@ -3,8 +3,7 @@
 #include "platform/graph.h"
 
 BahnPunkt BAHN_ENDPUNKT(int winkel, int radius, BahnPunkt mitte) {
-    gr::setactivepage(1);
-    gr::arc(mitte.x, mitte.y, 270, winkel, radius);
+    gr::arc_ends(mitte.x, mitte.y, 270, winkel, radius);
     gr::setactivepage(0);
     gr::ArcCoords ac{};
     gr::getarccoords(ac);

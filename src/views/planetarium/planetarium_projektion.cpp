@@ -88,15 +88,14 @@ bool blick_passt(real f, int k, int blick_azimut, int max_x) {
            x0 <= Grenzen::max();
 }
 
-Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
-    return {round_even(p.k * p.f * azimut - p.x0), round_even(p.horizont_y - p.s * hoehe)};
+SinCos polar_richtung(real azimut) { return sinus_kosinus((360 - azimut) * GRAD_ZU_RAD); }
+
+Punkt polar(const Polar& p, const SinCos& richtung, real hoehe) {
+    const real z = 90 - hoehe;
+    return {p.cx + round_even(p.f * p.p * richtung.cos * z), p.cy + round_even(richtung.sin * z * p.q)};
 }
 
-Punkt polar(const Polar& p, real azimut, real hoehe) {
-    const real z = 90 - hoehe;
-    const SinCos a = sinus_kosinus((360 - azimut) * GRAD_ZU_RAD);
-    return {p.cx + round_even(p.f * p.p * a.cos * z), p.cy + round_even(a.sin * z * p.q)};
-}
+Punkt polar(const Polar& p, real azimut, real hoehe) { return polar(p, polar_richtung(azimut), hoehe); }
 
 real polar_grenze(real p) {
     if (p == 2.5L) return -30;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "astro/winkel.h"
 #include "runtime/real.h"
 
 struct STERN;
@@ -68,8 +69,11 @@ int x_versatz(real f, int k, int blick_azimut, int max_x);
 // The view direction blick_azimut (degrees) at scale k keeps X_VERSATZ,
 // a 16-bit number, without overflow on a screen of max_x + 1 pixels.
 bool blick_passt(real f, int k, int blick_azimut, int max_x);
-// azimut and hoehe in degrees.
-Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe);
+// azimut and hoehe in degrees. Inline: the star loops call it for every
+// star and its copies a turn away.
+inline Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
+    return {round_even(p.k * p.f * azimut - p.x0), round_even(p.horizont_y - p.s * hoehe)};
+}
 
 // The polar disc: f = X_FAKTOR, p = POLAR_MASSSTAB, q = POLAR_Y_MASSSTAB,
 // centre (cx, cy) in pixels.
@@ -80,6 +84,10 @@ struct Polar {
     int cx, cy;
 };
 Punkt polar(const Polar& p, real azimut, real hoehe);
+// The same in two steps: the sine and cosine of the direction on the disc
+// for an azimuth (degrees), then the point for them and the altitude.
+SinCos polar_richtung(real azimut);
+Punkt polar(const Polar& p, const SinCos& richtung, real hoehe);
 // The lowest altitude (degrees) of the polar region with scale p; stars
 // at or below it are left out.
 real polar_grenze(real p);

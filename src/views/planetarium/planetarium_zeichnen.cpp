@@ -1,5 +1,6 @@
 #include "views/planetarium/planetarium_zeichnen.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "catalog/sterne.h"
@@ -25,8 +26,67 @@ void alle_sterne(F&& f) {
     for (int i = 1; i <= anzahl && stern; ++i, stern = stern->NAECHSTER) f(*stern, i);
 }
 
-real azimut(const STERN& s) { return s.AZIMUT10 / 10.0L; }
-real hoehe(const STERN& s) { return s.HOEHE10 / 10.0L; }
+// What the star loops compute from a star's tenths of a degree, computed
+// once at start-up for every n they take (altitudes from -90, azimuths up
+// to 360 degrees), so that the loops read the very values they would
+// compute: the degrees n / 10 and the polar disc's direction of azimuth n.
+class Zehntel {
+   public:
+    Zehntel() {
+        for (int n = kVon; n <= kBis; ++n) {
+            grad_[index(n)] = n / 10.0L;
+            richtung_[index(n)] = polar_richtung(grad_[index(n)]);
+        }
+    }
+    real grad(std::int16_t n) const { return innen(n) ? grad_[index(n)] : n / 10.0L; }
+    SinCos richtung(std::int16_t n) const { return innen(n) ? richtung_[index(n)] : polar_richtung(n / 10.0L); }
+
+   private:
+    static constexpr int kVon = -900, kBis = 3600;
+    static bool innen(int n) { return n >= kVon && n <= kBis; }
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - kVon); }
+    std::array<real, kBis - kVon + 1> grad_;
+    std::array<SinCos, kBis - kVon + 1> richtung_;
+};
+const Zehntel zehntel;
+
+real azimut(const STERN& s) { return zehntel.grad(s.AZIMUT10); }
+real hoehe(const STERN& s) { return zehntel.grad(s.HOEHE10); }
+
+// The point of a star, moved by verschiebung degrees (cartesian copies).
+Punkt stern_punkt(const Projektion& proj, const STERN& s, int verschiebung = 0) {
+    if (proj.ist_polar) return polar(proj.pol, zehntel.richtung(s.AZIMUT10), hoehe(s));
+    return kartesisch(proj.kart, azimut(s) + verschiebung, hoehe(s));
+}
+
+// A cartesian copy of a star that cannot show and has no figure line
+// draws and records nothing; this finds those outside the visible columns
+// or below the visible rows without the 80-bit projection. In double the
+// column and row (below 10^6 pixels) lie within 1e-9 pixel of the 80-bit
+// ones, so a copy more than 0.1 pixel beyond a limit's rounding (30.5 to
+// 30 for the first visible column 31) is beyond it in both.
+class Grobe {
+   public:
+    explicit Grobe(const Projektion& proj)
+        : kf_(proj.kart.k * static_cast<double>(proj.kart.f)),
+          x0_(proj.kart.x0),
+          hy_(proj.kart.horizont_y),
+          s_(static_cast<double>(proj.kart.s)),
+          spiegeln_(proj.spiegeln),
+          x_grenze_(proj.spiegeln ? proj.max_x - 30.4 : 30.4),
+          y_grenze_(proj.spiegeln ? proj.max_y - 330 + 0.4 : 329.6) {}
+
+    bool gewiss_unsichtbar(const STERN& s, int verschiebung) const {
+        const double x = kf_ * (s.AZIMUT10 * 0.1 + verschiebung) - x0_;
+        const double y = hy_ - s_ * (s.HOEHE10 * 0.1);
+        return spiegeln_ ? x > x_grenze_ || y < y_grenze_ : x < x_grenze_ || y > y_grenze_;
+    }
+
+   private:
+    double kf_, x0_, hy_, s_;
+    bool spiegeln_;
+    double x_grenze_, y_grenze_;
+};
 
 }  // namespace
 
@@ -64,7 +124,7 @@ void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int ve
     }
     if (!hat_figurenlinie(stern, i) || !stern.NAECHSTER) return;
     const STERN& n = *stern.NAECHSTER;
-    const Punkt q = proj.gespiegelt(proj.punkt(azimut(n), hoehe(n), verschiebung));
+    const Punkt q = proj.gespiegelt(stern_punkt(proj, n, verschiebung));
     if (std::abs(p.x - q.x) > kLinieMaxX) return;
     if (!proj.ist_polar && std::abs(p.y - q.y) > kLinieMaxY) return;
     gr::setlinestyle(gr::USERBIT_LINE, kFigurenMuster, gr::NORM_WIDTH);
@@ -74,14 +134,20 @@ void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int ve
 
 void STERNE_KARTESISCH() {
     const Projektion proj = aktuelle_projektion();
+    const Grobe grob(proj);
     solide();
     alle_sterne([&](STERN& s, int i) {
         s.BILD_X = 0;
         s.BILD_Y = 0;
-        const real a = azimut(s), h = hoehe(s);
-        STERN_ZEICHNEN(s, i, proj.punkt(a, h), proj, 0);
-        if (a > 280) STERN_ZEICHNEN(s, i, proj.punkt(a, h, -360), proj, -360);
-        if (a < 80) STERN_ZEICHNEN(s, i, proj.punkt(a, h, 360), proj, 360);
+        const real a = azimut(s);
+        const bool linie = hat_figurenlinie(s, i) && s.NAECHSTER;
+        auto zeichnen = [&](int verschiebung) {
+            if (linie || !grob.gewiss_unsichtbar(s, verschiebung))
+                STERN_ZEICHNEN(s, i, stern_punkt(proj, s, verschiebung), proj, verschiebung);
+        };
+        zeichnen(0);
+        if (a > 280) zeichnen(-360);
+        if (a < 80) zeichnen(360);
     });
 }
 
@@ -93,6 +159,6 @@ void STERNE_POLAR() {
         s.BILD_X = 0;
         s.BILD_Y = 0;
         if (hoehe(s) <= grenze) return;
-        STERN_ZEICHNEN(s, i, proj.punkt(azimut(s), hoehe(s)), proj, 0);
+        STERN_ZEICHNEN(s, i, stern_punkt(proj, s), proj, 0);
     });
 }
