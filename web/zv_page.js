@@ -165,6 +165,9 @@ var Module = (function () {
       else printPage(bytes);
       return;
     }
+    // Only the program's own pictures, in the stored folder; the snapshots
+    // of a script are written elsewhere.
+    if (path.indexOf('/zenithovar/') !== 0) return;
     var name = path.slice(path.lastIndexOf('/') + 1);
     if (/\.(PCX|png)$/i.test(name)) offer(name, module.FS.readFile(path));
   };
