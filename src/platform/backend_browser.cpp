@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/backend.h"
+#include "platform/backend_real_time.h"
 #include "platform/display.h"
 #include "platform/dom_keys.h"
 #include "platform/keyboard.h"
@@ -40,8 +40,6 @@ void zv_browser_key_name(char* out, int size);
 namespace pc {
 namespace {
 
-constexpr long long kFrameMs = 16;
-
 // 0xRRGGBB and the canvas' bytes R, G, B, A (read as one little-endian word)
 // differ in the order of red and blue.
 std::uint32_t swap_red_blue(std::uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF); }
@@ -49,7 +47,7 @@ std::uint32_t swap_red_blue(std::uint32_t p) { return ((p & 0xFF) << 16) | (p & 
 class BrowserBackend;
 BrowserBackend* g_browser = nullptr;
 
-class BrowserBackend final : public Backend {
+class BrowserBackend final : public RealTimeBackend {
    public:
     BrowserBackend(const Options& options, std::string_view title) : start_(zv_browser_now()) {
         g_browser = this;
@@ -63,34 +61,6 @@ class BrowserBackend final : public Backend {
     }
 
     ~BrowserBackend() override { g_browser = nullptr; }
-
-    void pump(Asking asking) override {
-        if (player_ && player_->deliver(now_ms(), asking)) input_arrived_ = true;
-        if (player_ && !input_arrived_ && asking != Asking::ready && player_->ran_out(now_ms())) player_->end();
-        if (asking != Asking::idle || std::exchange(input_arrived_, false)) {
-            refresh_when_due();
-            // A program that keeps looking at the keyboard still lets the
-            // page take events now and then.
-            if (now_ms() - last_yield_ >= kFrameMs) sleep(0);
-            return;
-        }
-        if (player_ && player_->finished()) player_->end();
-        refresh(false);
-        sleep_until(-1);
-        if (player_) player_->deliver(now_ms(), asking);
-        refresh(false);
-    }
-
-    void delay(int ms) override {
-        const long long deadline = now_ms() + ms;
-        refresh(false);
-        for (;;) {
-            if (player_) player_->deliver_in_pause(now_ms());
-            refresh_when_due();
-            if (now_ms() >= deadline) return;
-            sleep_until(deadline);
-        }
-    }
 
     long long now_ms() override { return static_cast<long long>(zv_browser_now() - start_); }
 
@@ -141,23 +111,18 @@ class BrowserBackend final : public Backend {
         last_yield_ = now_ms();
     }
 
-    // Sleeps until an input event, the next blink, the next script command
-    // or the deadline (-1: none), whichever comes first.
-    void sleep_until(long long deadline) {
-        const long long now = now_ms();
-        long long wake = deadline;
-        auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
-        if (long long blink = ms_to_next_blink(now); blink >= 0) earliest(now + blink);
-        if (player_ && !player_->finished()) earliest(player_->next_due());
-        sleep(wake < 0 ? -1 : static_cast<int>(std::max(0LL, wake - now)));
+    void wait_until(long long wake) override {
+        sleep(wake < 0 ? -1 : static_cast<int>(std::max(0LL, wake - now_ms())));
         refresh(false);
     }
 
-    void refresh_when_due() {
-        if (now_ms() - last_refresh_ >= kFrameMs) refresh(false);
+    // A program that keeps looking at the keyboard still lets the page take
+    // events now and then.
+    void working_pump_done() override {
+        if (now_ms() - last_yield_ >= kFrameMs) sleep(0);
     }
 
-    void refresh(bool force) {
+    void refresh(bool force) override {
         const long long now = now_ms();
         last_refresh_ = now;
         zv_browser_pointer(mouse::host::driver_present() && mouse::host::reset_called());
@@ -222,12 +187,10 @@ class BrowserBackend final : public Backend {
     int canvas_w_ = 0, canvas_h_ = 0;
     bool force_refresh_ = true;
     bool picture_changed_ = true;  // drawn into since the last refresh
-    bool input_arrived_ = false;   // keys or buttons since the last pump
     Looks looks_{};
-    long long last_refresh_ = 0, last_yield_ = 0;
+    long long last_yield_ = 0;
     Frame frame_, shown_;  // the picture now, and as the canvas shows it
     ToneLog tones_;
-    std::optional<ScriptPlayer> player_;
     std::string dir_;
 };
 

@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/backend_real_time.h"
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/icon.h"
@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 720;
-constexpr long long kFrameMs = 16;
 constexpr long long kNoticeMs = 4000;  // how long the title names a saved file
 constexpr const char* kWindowClass = "zenithovar";
 
@@ -100,7 +99,7 @@ void show_icon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public RealTimeBackend {
    public:
     SdlBackend(const Options& options, std::string_view title) : start_(SDL_GetTicks64()) {
         // The picture is scaled here; the window system's own framebuffer
@@ -131,35 +130,6 @@ class SdlBackend final : public Backend {
     }
 
     ~SdlBackend() override { shutdown(); }
-
-    void pump(Asking asking) override {
-        input_arrived_ = false;
-        handle_events();
-        if (player_ && player_->deliver(now_ms(), asking)) input_arrived_ = true;
-        if (player_ && !input_arrived_ && asking != Asking::ready && player_->ran_out(now_ms())) player_->end();
-        // Input that came just now is there for the program: no sleep.
-        if (asking != Asking::idle || input_arrived_) {
-            refresh_when_due();
-            return;
-        }
-        if (player_ && player_->finished()) player_->end();
-        refresh(false);
-        sleep_until(-1);
-        if (player_) player_->deliver(now_ms(), asking);
-        refresh(false);
-    }
-
-    void delay(int ms) override {
-        const long long deadline = now_ms() + ms;
-        refresh(false);
-        for (;;) {
-            handle_events();
-            if (player_) player_->deliver_in_pause(now_ms());
-            refresh_when_due();
-            if (now_ms() >= deadline) return;
-            sleep_until(deadline);
-        }
-    }
 
     long long now_ms() override { return static_cast<long long>(SDL_GetTicks64() - start_); }
 
@@ -197,18 +167,15 @@ class SdlBackend final : public Backend {
         std::exit(1);
     }
 
-    // Sleeps until an event, the next blink, the next script command or the
-    // deadline (-1: none), whichever comes first.
-    void sleep_until(long long deadline) {
-        long long now = now_ms();
-        long long wake = deadline;
-        auto earliest = [&](long long t) { wake = wake < 0 ? t : std::min(wake, t); };
-        if (long long blink = ms_to_next_blink(now); blink >= 0) earliest(now + blink);
-        if (player_ && !player_->finished()) earliest(player_->next_due());
-        if (notice_until_ > 0) earliest(notice_until_);
+    void take_events() override { handle_events(); }
+
+    // The title's notice ends on time too.
+    void wait_until(long long wake) override {
+        if (notice_until_ > 0) wake = earliest(wake, notice_until_);
+        const long long now = now_ms();
         SDL_Event event;
-        int got = wake < 0 ? SDL_WaitEvent(&event)
-                           : SDL_WaitEventTimeout(&event, static_cast<int>(std::max(0LL, wake - now)));
+        const int got = wake < 0 ? SDL_WaitEvent(&event)
+                                 : SDL_WaitEventTimeout(&event, static_cast<int>(std::max(0LL, wake - now)));
         if (got) handle(event);
     }
 
@@ -302,10 +269,6 @@ class SdlBackend final : public Backend {
         mouse::host::move_to(p.x, p.y);
     }
 
-    void refresh_when_due() {
-        if (now_ms() - last_refresh_ >= kFrameMs) refresh(false);
-    }
-
     // Shows frame in the window: everything after a change of size, else
     // only what changed.
     void show(const Frame& frame, bool everything) {
@@ -339,7 +302,7 @@ class SdlBackend final : public Backend {
         shown_ = frame;
     }
 
-    void refresh(bool force) {
+    void refresh(bool force) override {
         const long long now = now_ms();
         last_refresh_ = now;
         const Looks looks = looks_at(now);
@@ -384,13 +347,10 @@ class SdlBackend final : public Backend {
     bool fullscreen_ = false;
     bool force_refresh_ = true;
     bool picture_changed_ = true;  // drawn into since the last refresh
-    bool input_arrived_ = false;   // keys or buttons during this pump
     Looks looks_{};
-    long long last_refresh_ = 0;
     Frame frame_, shown_;  // the picture now, and as the window shows it
     SquareWave speaker_;
     ToneLog tones_;
-    std::optional<ScriptPlayer> player_;
     std::string dir_;
     std::string plain_title_;     // the title without a notice
     long long notice_until_ = 0;  // 0: no notice shown
