@@ -14,47 +14,66 @@ namespace {
 // of kD*D + kF*F + kM*M1 + kM'*M'1; with_e: the coefficient is multiplied by
 // the eccentricity factor E.
 struct Term {
-    real koeffizient;
+    double koeffizient;
     std::int8_t k_d, k_f, k_m, k_ms;
     bool mit_e;
 };
 
 constexpr std::array<Term, 20> kLaenge = {{
-    {0.022235L, 2, 0, 0, -1, false},    {0.011484L, 2, 0, 0, 0, false},     {-0.0032463L, 0, 0, 1, 0, true},
-    {-0.0019897L, 0, 2, 0, 0, false},   {-0.0010297L, -2, 0, 0, 2, false},  {0.00099484L, 2, 0, -1, -1, true},
-    {0.00092502L, 2, 0, 0, 1, false},   {0.00080285L, 2, 0, -1, 0, true},   {0.00071558L, 0, 0, -1, 1, true},
-    {-0.00061087L, 1, 0, 0, 0, false},  {-0.0005236L, 0, 0, 1, 1, true},    {-0.0002618L, -2, 2, 0, 0, false},
-    {-0.00022689L, 0, 2, 0, 1, false},  {-0.00019199L, 0, 2, 0, -1, false}, {0.00019199L, 4, 0, 0, -1, false},
-    {0.00015708L, 4, 0, 0, -2, false},  {-0.00013963L, 2, 0, 1, -1, true},  {-0.00012217L, 2, 0, 1, 0, true},
-    {0.000087266L, -1, 0, 0, 1, false}, {0.000087266L, 1, 0, 1, 0, true},
+    {0.022235, 2, 0, 0, -1, false},    {0.011484, 2, 0, 0, 0, false},     {-0.0032463, 0, 0, 1, 0, true},
+    {-0.0019897, 0, 2, 0, 0, false},   {-0.0010297, -2, 0, 0, 2, false},  {0.00099484, 2, 0, -1, -1, true},
+    {0.00092502, 2, 0, 0, 1, false},   {0.00080285, 2, 0, -1, 0, true},   {0.00071558, 0, 0, -1, 1, true},
+    {-0.00061087, 1, 0, 0, 0, false},  {-0.0005236, 0, 0, 1, 1, true},    {-0.0002618, -2, 2, 0, 0, false},
+    {-0.00022689, 0, 2, 0, 1, false},  {-0.00019199, 0, 2, 0, -1, false}, {0.00019199, 4, 0, 0, -1, false},
+    {0.00015708, 4, 0, 0, -2, false},  {-0.00013963, 2, 0, 1, -1, true},  {-0.00012217, 2, 0, 1, 0, true},
+    {0.000087266, -1, 0, 0, 1, false}, {0.000087266, 1, 0, 1, 0, true},
 }};
 
 constexpr std::array<Term, 11> kBreite = {{
-    {0.0895L, 0, 1, 0, 0, false},
-    {0.0049044L, 0, 1, 0, 1, false},
-    {0.004852L, 0, -1, 0, 1, false},
-    {0.0030194L, 2, -1, 0, 0, false},
-    {0.00095993L, 2, 1, 0, -1, false},
-    {0.00080285L, 2, -1, 0, -1, false},
-    {0.00057596L, 2, 1, 0, 0, false},
-    {0.00029671L, 0, 1, 0, 2, false},
-    {0.00015708L, 2, -1, 0, 1, false},
-    {0.00015708L, 0, -1, 0, 2, false},
-    {0.00013963L, 2, -1, -1, 0, true},
+    {0.0895, 0, 1, 0, 0, false},
+    {0.0049044, 0, 1, 0, 1, false},
+    {0.004852, 0, -1, 0, 1, false},
+    {0.0030194, 2, -1, 0, 0, false},
+    {0.00095993, 2, 1, 0, -1, false},
+    {0.00080285, 2, -1, 0, -1, false},
+    {0.00057596, 2, 1, 0, 0, false},
+    {0.00029671, 0, 1, 0, 2, false},
+    {0.00015708, 2, -1, 0, 1, false},
+    {0.00015708, 0, -1, 0, 2, false},
+    {0.00013963, 2, -1, -1, 0, true},
 }};
 
 constexpr std::array<Term, 3> kParallaxe = {{
-    {0.000165806279L, 2, 0, 0, -1, false},
-    {0.000136135682L, 2, 0, 0, 0, false},
-    {0.0000488692191L, 0, 0, 0, 2, false},
+    {0.000165806279, 2, 0, 0, -1, false},
+    {0.000136135682, 2, 0, 0, 0, false},
+    {0.0000488692191, 0, 0, 0, 2, false},
 }};
 
-// The four arguments of the series with the eccentricity factor.
+// cos and sin of k times an angle for k = -4..4, at index k + 4.
+struct Vielfache {
+    Drehung v[9];
+    explicit Vielfache(real x) {
+        v[4] = {1, 0};
+        v[5] = drehung(x);
+        for (int k = 2; k <= 4; ++k) v[4 + k] = v[3 + k] * v[5];
+        for (int k = 1; k <= 4; ++k) v[4 - k] = {v[4 + k].c, -v[4 + k].s};
+    }
+    Drehung operator[](int k) const { return v[k + 4]; }
+};
+
+// The four arguments of the series, reduced by whole turns in real
+// precision, with the eccentricity factor. The sine and cosine of each term's
+// angle come from those of the four arguments by the addition theorems, in
+// double precision: the arguments are below one turn and the factors are at
+// most 4, so the rounding stays near 1e-15, and the largest coefficient
+// (0.09 rad) takes it to 1e-16 rad in the Moon's place, ten orders of
+// magnitude below the tenth of a minute that its coordinates are printed to.
 struct Argumente4 {
-    real d, f, m, ms, e;
-    real winkel(const Term& t) const { return t.k_d * d + t.k_f * f + t.k_m * m + t.k_ms * ms; }
+    Vielfache d, f, m, ms;
+    double e;
+    Drehung winkel(const Term& t) const { return d[t.k_d] * f[t.k_f] * m[t.k_m] * ms[t.k_ms]; }
     // The coefficient with E applied afresh, always from the table value.
-    real koeffizient(const Term& t) const { return t.mit_e ? t.koeffizient * e : t.koeffizient; }
+    double koeffizient(const Term& t) const { return t.mit_e ? t.koeffizient * e : t.koeffizient; }
 };
 
 // The first two parallax terms have the angles of the first two longitude
@@ -68,14 +87,14 @@ static_assert(gleicher_winkel(kParallaxe[0], kLaenge[0]) && gleicher_winkel(kPar
 
 // The terms from number ab on added to summe in table order.
 template <std::size_t N>
-real sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, real summe = 0, std::size_t ab = 0) {
-    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * sinus(a.winkel(terme[i]));
+double sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, double summe = 0, std::size_t ab = 0) {
+    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * a.winkel(terme[i]).s;
     return summe;
 }
 
 template <std::size_t N>
-real kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, real summe = 0, std::size_t ab = 0) {
-    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * kosinus(a.winkel(terme[i]));
+double kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, double summe = 0, std::size_t ab = 0) {
+    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * a.winkel(terme[i]).c;
     return summe;
 }
 
@@ -141,13 +160,13 @@ MondArgumente MOND_ARGUMENTE(real t) {
 
 MondOrt mond_ort(const MondArgumente& a) {
     const real parallaxe0 = 0.0165945905L + 0.000904080553L * a.kos_m_strich1;
-    const Argumente4 w{ohne_umlaeufe(a.d), ohne_umlaeufe(a.f), ohne_umlaeufe(a.m1), ohne_umlaeufe(a.m_strich1),
-                       a.e_faktor};
-    real laenge = 0, parallaxe = 0;
+    const Argumente4 w{Vielfache(ohne_umlaeufe(a.d)), Vielfache(ohne_umlaeufe(a.f)), Vielfache(ohne_umlaeufe(a.m1)),
+                       Vielfache(ohne_umlaeufe(a.m_strich1)), static_cast<double>(a.e_faktor)};
+    double laenge = 0, parallaxe = 0;
     for (std::size_t i = 0; i < kGemeinsam; ++i) {
-        const SinCos g = sinus_kosinus(w.winkel(kLaenge[i]));
-        laenge += w.koeffizient(kLaenge[i]) * g.sin;
-        parallaxe += w.koeffizient(kParallaxe[i]) * g.cos;
+        const Drehung g = w.winkel(kLaenge[i]);
+        laenge += w.koeffizient(kLaenge[i]) * g.s;
+        parallaxe += w.koeffizient(kParallaxe[i]) * g.c;
     }
     laenge = sinus_reihe(kLaenge, w, laenge, kGemeinsam);
     parallaxe = kosinus_reihe(kParallaxe, w, parallaxe, kGemeinsam);

@@ -146,18 +146,18 @@ const Jahreswerte& jahreswerte(std::int32_t jahr) {
     return w;
 }
 
-// sin and cos of the inclination of body k; Pluto's is a constant.
-SinCos neigung_sinus_kosinus(int k, real neigung) {
-    static const SinCos pluto = sinus_kosinus(kElemente[9].i.c0);
-    return k == 9 && neigung == kElemente[9].i.c0 ? pluto : sinus_kosinus(neigung);
+// cos and sin of the inclination of body k; Pluto's is a constant.
+Drehung neigung_drehung(int k, real neigung) {
+    static const Drehung pluto = drehung(kElemente[9].i.c0);
+    return k == 9 && neigung == kElemente[9].i.c0 ? pluto : drehung(neigung);
 }
 
 enum class Umfang { alles, ohne_helligkeit, nur_koordinaten };
 
 // Magnitude of planet k at heliocentric distance r and distance delta with
 // the phase angle i; the elements feed Saturn's ring term.
-real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real u, const Jahreswerte& jw) {
-    const real g = 5 * std::log(r * delta) / 2.3025851L;
+real helligkeit(int k, double r, double delta, real i, const Bahnelemente& el, real u, const Jahreswerte& jw) {
+    const real g = 5 * std::log(r * delta) / 2.3025851;
     switch (k) {
         case 2: {
             const real x = i - 0.8727L;
@@ -187,18 +187,26 @@ void koordinaten_speichern(int k, real lambda, SinCos beta, SinCos schiefe) {
     z.DEKLINATION[k] = RAD_ZU_GRAD * q.delta;
 }
 
+// The orbit and the geocentric position are computed in double precision
+// from the sines and cosines of the mean anomaly, the node distance and the
+// argument of latitude: every quantity there is a distance of at most 50 AU
+// or an angle below one turn, so its rounding (near 1e-15) stays ten orders
+// of magnitude below the last printed digit of any field. The angles that
+// grow with time (mean longitudes and anomalies, up to a million radians in
+// the year 30000) stay in real precision up to their sine and cosine, as
+// before, because there double's rounding would reach 1e-10 rad.
 void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schiefe) {
     Zustand& z = ZUSTAND;
     const real korrektur = k == 5 || k == 6 ? jw.korrektur[k - 5] : 0;
     const Bahnelemente el = mittlere_elemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, korrektur);
-    const real e = el.exzentrizitaet, a = el.halbachse;
+    const double e = static_cast<double>(el.exzentrizitaet), a = static_cast<double>(el.halbachse);
     // sin and cos of M, 2M, 3M from one evaluation.
-    const SinCos m = sinus_kosinus(el.mittl_anomalie);
-    const real sin2m = 2 * m.sin * m.cos, cos2m = 1 - 2 * m.sin * m.sin;
-    const real sin3m = m.sin * (3 - 4 * m.sin * m.sin), cos3m = m.cos * (4 * m.cos * m.cos - 3);
-    const real mittelpunkt = 1.99997279L * e * m.sin + 1.25000481L * e * e * sin2m +
-                             e * e * e * (1.08332587L * sin3m - 0.249931149L * m.sin);
-    const real radius = a * (1 - e * m.cos + 0.5L * e * e * (1 - cos2m)) - 0.375L * a * e * e * e * (cos3m - m.cos);
+    const Drehung m = drehung(el.mittl_anomalie);
+    const double sin2m = 2 * m.s * m.c, cos2m = 1 - 2 * m.s * m.s;
+    const double sin3m = m.s * (3 - 4 * m.s * m.s), cos3m = m.c * (4 * m.c * m.c - 3);
+    const double mittelpunkt =
+        1.99997279 * e * m.s + 1.25000481 * e * e * sin2m + e * e * e * (1.08332587 * sin3m - 0.249931149 * m.s);
+    const double radius = a * (1 - e * m.c + 0.5 * e * e * (1 - cos2m)) - 0.375 * a * e * e * e * (cos3m - m.c);
 
     if (k == 1) {
         const real laenge = el.mittl_laenge + mittelpunkt;
@@ -223,30 +231,31 @@ void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schie
     // the limits of the degenerate cases X = 0 and Y = 0.
     const real knoten = el.knoten;
     const real u = el.mittl_laenge + mittelpunkt - knoten;
-    const SinCos sonne = sinus_kosinus(z.SONNEN_LAENGE - knoten);
-    const SinCos neigung = neigung_sinus_kosinus(k, el.neigung);
-    const SinCos arg = sinus_kosinus(u);
-    const real R = z.SONNEN_ABSTAND;
-    const real y = R * sonne.sin + radius * neigung.cos * arg.sin;
-    const real x = R * sonne.cos + radius * arg.cos;
-    real lambda_strich = arktan_quotient(y, x);
+    const Drehung sonne = drehung(z.SONNEN_LAENGE - knoten);
+    const Drehung neigung = neigung_drehung(k, el.neigung);
+    const Drehung arg = drehung(u);
+    const double R = static_cast<double>(z.SONNEN_ABSTAND);
+    const double y = R * sonne.s + radius * neigung.c * arg.s;
+    const double x = R * sonne.c + radius * arg.c;
+    double lambda_strich = arktan_quotient(y, x);
     if (x < 0) lambda_strich += KREISZAHL;
     const real lambda = lambda_strich + knoten;
-    const real h = radius * neigung.sin * arg.sin;
-    const real rho = std::sqrt(x * x + y * y);
-    const real beta = arktan_quotient(h, rho);
-    const real delta = std::sqrt(rho * rho + h * h);
+    const double h = radius * neigung.s * arg.s;
+    const double rho = std::sqrt(x * x + y * y);
+    const double beta = arktan_quotient(h, rho);
+    const double delta = std::sqrt(rho * rho + h * h);
     const SinCos b{h / delta, rho / delta};
     koordinaten_speichern(k, lambda, b, schiefe);
     z.EKL_BREITE[k] = beta;
     if (umfang == Umfang::nur_koordinaten) return;
 
     z.ENTFERNUNG[k] = delta;
-    z.PHASENWINKEL[k] = arkus_kosinus((delta * delta + radius * radius - R * R) / (2 * radius * delta));
+    const double phase = arkus_kosinus((delta * delta + radius * radius - R * R) / (2 * radius * delta));
+    z.PHASENWINKEL[k] = phase;
     // cos(lambda_sun - lambda) from the angles to the node line.
-    const real cos_abstand = (sonne.cos * x + sonne.sin * y) / rho;
-    z.ELONGATION[k] = arkus_kosinus(cos_abstand * b.cos);
-    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, z.PHASENWINKEL[k], el, u, jw);
+    const double cos_abstand = (sonne.c * x + sonne.s * y) / rho;
+    z.ELONGATION[k] = arkus_kosinus(cos_abstand * (rho / delta));
+    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, phase, el, u, jw);
     z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / delta;
 }
 
