@@ -47,17 +47,20 @@ inline real kosinus(real x) { return std::cos(static_cast<double>(x)); }
 // arctan(q), -pi/2..pi/2; +-pi/2 for infinite q.
 inline real arkustangens(real q) { return std::atan(static_cast<double>(q)); }
 
-// arctan(y/x); for x = 0 its limit, +-pi/2 by the sign of y (0 when y is 0
-// too). These three work in the common type of their arguments: real, or
-// double for the steps computed in double.
-template <class Y, class X, class T = std::common_type_t<Y, X>>
+// The type the three below work in: double when all their arguments are
+// doubles (the steps computed in double), else real.
+template <class... A>
+using winkel_typ = std::conditional_t<(std::is_same_v<A, double> && ...), double, real>;
+
+// arctan(y/x); for x = 0 its limit, +-pi/2 by the sign of y (0 when y is 0 too).
+template <class Y, class X, class T = winkel_typ<Y, X>>
 T arktan_quotient(Y y, X x) {
     if (x == 0) return static_cast<T>(y > 0 ? KREISZAHL / 2 : y < 0 ? -KREISZAHL / 2 : 0);
     return static_cast<T>(arkustangens(static_cast<T>(y) / static_cast<T>(x)));
 }
 
 // arctan(y/x) brought into 0..2pi: + pi when x < 0, otherwise + 2pi when y < 0.
-template <class Y, class X, class T = std::common_type_t<Y, X>>
+template <class Y, class X, class T = winkel_typ<Y, X>>
 T arktan_vollkreis(Y y, X x) {
     const real w = arktan_quotient(y, x);
     if (x < 0) return static_cast<T>(w + KREISZAHL);
@@ -67,8 +70,9 @@ T arktan_vollkreis(Y y, X x) {
 
 // arccos formed from the arctangent, 1.57079633 - arctan(x / sqrt(1 - x^2));
 // for |x| >= 1 (rounding can push x just beyond) the limit at +-1.
-template <class T>
-T arkus_kosinus(T x) {
+template <class X, class T = winkel_typ<X>>
+T arkus_kosinus(X x_) {
+    const T x = x_;
     const T w = 1 - x * x;
     if (w <= 0) return static_cast<T>(1.57079633L - (x > 0 ? KREISZAHL / 2 : -KREISZAHL / 2));
     return static_cast<T>(1.57079633L - arkustangens(x / std::sqrt(w)));

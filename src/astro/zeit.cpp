@@ -31,11 +31,20 @@ bool gregorianisch(std::int32_t jahr, int monat, real tag) {
     return jahr + monat / 100.0L + tag / 10000.0L >= 1582.1005L;
 }
 
-// Gregorian correction for the March-based year y.
+// Gregorian correction for the March-based year y: 2 - int(y / 100) +
+// int(int(y / 100) / 4). Integer division truncates toward zero as int does,
+// and a quotient of whole numbers by 100 or 4 that is not whole lies at least
+// 1/100 from every whole number, so no rounding could have carried it over.
 std::int32_t gregor_korrektur(std::int32_t y) {
-    const std::int32_t a = trunc32(y / 100.0L);
-    return 2 - a + trunc32(a / 4.0L);
+    const std::int32_t a = y / 100;
+    return 2 - a + a / 4;
 }
+
+// int(365.25 y) and int(0.75 - 365.25 y) for a whole y: both products are
+// exact in real precision, so the integer forms (1461 y) / 4 and
+// (3 - 1461 y) / 4, truncated toward zero, give the same whole numbers.
+std::int32_t jahres_tage(std::int32_t y) { return static_cast<std::int32_t>(1461LL * y / 4); }
+std::int32_t jahres_tage_vor_null(std::int32_t y) { return static_cast<std::int32_t>((3 - 1461LL * y) / 4); }
 
 // Julian date (UT) of the historical date jahr/monat at day d with its
 // fraction; tag is the whole day, which decides the calendar.
@@ -48,8 +57,8 @@ real julianisches_datum(std::int32_t jahr, int monat, real tag, real d) {
         m += 12;
     }
     const std::int32_t b = gregorianisch(jahr, monat, tag) ? gregor_korrektur(y) : 0;
-    if (y > 0) return 1720994.5L + b + d + int_r(30.6001L * (m + 1)) + int_r(365.25L * y);
-    return 1720994.5L + d + int_r(30.6001L * (m + 1)) - int_r(0.75L - 365.25L * y);
+    if (y > 0) return 1720994.5L + b + d + int_r(30.6001L * (m + 1)) + jahres_tage(y);
+    return 1720994.5L + d + int_r(30.6001L * (m + 1)) - jahres_tage_vor_null(y);
 }
 
 }  // namespace
@@ -59,8 +68,8 @@ real tagesnummer_aus_datum(std::int32_t jahr, int monat, int tag) {
     const int b = MONATS_VERSCHIEBUNG[static_cast<std::size_t>(monat)];
     if (b > 12) a -= 1;
     const std::int32_t korrektur = gregorianisch(jahr, monat, tag) ? gregor_korrektur(a) : 0;
-    if (a < 0) return 1720995.0L + tag + int_r(30.6001L * (b + 1)) - int_r(0.75L - 365.25L * a);
-    return 1720995.0L + tag + int_r(30.6001L * (b + 1)) + korrektur + int_r(365.25L * a);
+    if (a < 0) return 1720995.0L + tag + int_r(30.6001L * (b + 1)) - jahres_tage_vor_null(a);
+    return 1720995.0L + tag + int_r(30.6001L * (b + 1)) + korrektur + jahres_tage(a);
 }
 
 Kalenderdatum datum_aus_tagesnummer(real x) {
@@ -71,7 +80,7 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
     int d = 0;
     if (x <= 1721117) {
         for (;;) {
-            r = trunc32(tage + int_r(0.75L - 365.25L * y));
+            r = trunc32(tage + jahres_tage_vor_null(y));
             m = trunc32(r / 30.6001L) - 1;
             if (m >= 3) break;
             y -= 1;
@@ -89,7 +98,7 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
             }
         }
         for (;;) {
-            r = trunc32(tage - b - int_r(365.25L * y));
+            r = trunc32(tage - b - jahres_tage(y));
             m = trunc32(r / 30.6001L) - 1;
             d = r - trunc32(30.6001L * (m + 1));
             if (m >= 3) break;
