@@ -142,9 +142,13 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m_sonne = 6.25665633L + 628.301948L * t - 2.61799389e-06L * t2 - 5.75958655e-08L * t3;
     a.e_sonne = 0.01675L - 4.18e-05L * t - 1.3e-07L * t2;
     const real e = a.e_sonne, m = a.m_sonne;
-    const real sm = sinus(m);
-    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sm + 1.25000481L * e * e * sinus(2 * m) +
-                     e * e * e * (1.08332587L * sinus(3 * m) - 0.24993115L * sm);
+    // sin 2M and sin 3M from sin M and cos M: 2M rounds to double as twice
+    // the double of M, so only the rounding of the products differs; the
+    // double of 3M can be some 1e-11 rad off three times that of M in far
+    // years, which the factor e^3 takes to 1e-16 rad.
+    const Drehung sm = drehung(m);
+    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sm.s + 1.25000481L * e * e * (2 * sm.s * sm.c) +
+                     e * e * e * (1.08332587L * (sm.s * (3 - 4 * sm.s * sm.s)) - 0.24993115L * sm.s);
     const real s1 = sinus(a1), s2 = sinus(a2), sk = sinus(a.knoten);
     a.l_zwei_strich = a.l_strich + 6.9813e-05L * s2 + 3.4907e-05L * sk;
     a.d = (a.l_strich - a.l_sonne) + 3.4907e-05L * s1 + 6.9813e-05L * s2 + 3.4907e-05L * sk;
@@ -152,9 +156,12 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m1 = m - 3.4907e-05L * s1;
     a.m_strich1 = a.m_strich + 1.7453e-05L * s1 + 6.9813e-05L * s2 + 5.236e-05L * sk;
     const real ms = a.m_strich1;
-    const SinCos w = sinus_kosinus(ms);
-    a.mittelpunkt = 0.10978L * w.sin + 0.0036652L * sinus(2 * ms) + 0.00017453L * sinus(3 * ms);
-    a.kos_m_strich1 = w.cos;
+    // sin 2M' from sin M' and cos M' (2M' rounds to double as twice the
+    // double of M'); sin 3M' is evaluated, because there the difference of
+    // the roundings, times 0.00017, would come near 1e-13 rad.
+    const Drehung w = drehung(ms);
+    a.mittelpunkt = 0.10978L * w.s + 0.0036652L * (2 * w.s * w.c) + 0.00017453L * sinus(3 * ms);
+    a.kos_m_strich1 = w.c;
     return a;
 }
 

@@ -279,7 +279,9 @@ real langperiodische_korrektur(int k, std::int32_t jahr) {
     if ((k != 5 && k != 6) || jahr < -2000 || jahr > 3000) return 0;
     const char* tabelle = k == 5 ? kKorrekturJupiter : kKorrekturSaturn;
     const std::int32_t yy = jahr + 2000;
-    const int n = trunc32(yy / 100.0L);
+    // int(yy / 100): a quotient by 100 that is not whole lies at least 1/100
+    // from every whole number, so the integer division gives the same.
+    const int n = yy / 100;
     const real f = yy / 100.0L - n;
     const real jahrhundert = korrekturwert(tabelle, 2 * n);
     const real mitte = korrekturwert(tabelle, 2 * n + 1);

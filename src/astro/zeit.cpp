@@ -46,6 +46,13 @@ std::int32_t gregor_korrektur(std::int32_t y) {
 std::int32_t jahres_tage(std::int32_t y) { return static_cast<std::int32_t>(1461LL * y / 4); }
 std::int32_t jahres_tage_vor_null(std::int32_t y) { return static_cast<std::int32_t>((3 - 1461LL * y) / 4); }
 
+// int(r / 30.6001) and int(30.6001 k) for the whole day counts r and month
+// numbers k of the calendar conversion, in double precision: 30.6001 =
+// 306001 / 10000, so below r = 306001 neither value comes nearer than
+// 1/306001 to a whole number, far more than double's rounding could bridge.
+std::int32_t monat_aus_tagen(std::int32_t r) { return static_cast<std::int32_t>(r / 30.6001); }
+std::int32_t tage_vor_monat(int k) { return static_cast<std::int32_t>(30.6001 * k); }
+
 // Julian date (UT) of the historical date jahr/monat at day d with its
 // fraction; tag is the whole day, which decides the calendar.
 real julianisches_datum(std::int32_t jahr, int monat, real tag, real d) {
@@ -57,8 +64,8 @@ real julianisches_datum(std::int32_t jahr, int monat, real tag, real d) {
         m += 12;
     }
     const std::int32_t b = gregorianisch(jahr, monat, tag) ? gregor_korrektur(y) : 0;
-    if (y > 0) return 1720994.5L + b + d + int_r(30.6001L * (m + 1)) + jahres_tage(y);
-    return 1720994.5L + d + int_r(30.6001L * (m + 1)) - jahres_tage_vor_null(y);
+    if (y > 0) return 1720994.5L + b + d + tage_vor_monat(m + 1) + jahres_tage(y);
+    return 1720994.5L + d + tage_vor_monat(m + 1) - jahres_tage_vor_null(y);
 }
 
 }  // namespace
@@ -68,8 +75,8 @@ real tagesnummer_aus_datum(std::int32_t jahr, int monat, int tag) {
     const int b = MONATS_VERSCHIEBUNG[static_cast<std::size_t>(monat)];
     if (b > 12) a -= 1;
     const std::int32_t korrektur = gregorianisch(jahr, monat, tag) ? gregor_korrektur(a) : 0;
-    if (a < 0) return 1720995.0L + tag + int_r(30.6001L * (b + 1)) - jahres_tage_vor_null(a);
-    return 1720995.0L + tag + int_r(30.6001L * (b + 1)) + korrektur + jahres_tage(a);
+    if (a < 0) return 1720995.0L + tag + tage_vor_monat(b + 1) - jahres_tage_vor_null(a);
+    return 1720995.0L + tag + tage_vor_monat(b + 1) + korrektur + jahres_tage(a);
 }
 
 Kalenderdatum datum_aus_tagesnummer(real x) {
@@ -81,11 +88,11 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
     if (x <= 1721117) {
         for (;;) {
             r = trunc32(tage + jahres_tage_vor_null(y));
-            m = trunc32(r / 30.6001L) - 1;
+            m = monat_aus_tagen(r) - 1;
             if (m >= 3) break;
             y -= 1;
         }
-        d = r - trunc32(30.6001L * (m + 1));
+        d = r - tage_vor_monat(m + 1);
     } else {
         const bool gregor = x >= 2299161;
         std::int32_t b = 0;
@@ -99,8 +106,8 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
         }
         for (;;) {
             r = trunc32(tage - b - jahres_tage(y));
-            m = trunc32(r / 30.6001L) - 1;
-            d = r - trunc32(30.6001L * (m + 1));
+            m = monat_aus_tagen(r) - 1;
+            d = r - tage_vor_monat(m + 1);
             if (m >= 3) break;
             y -= 1;
             b = gregor ? gregor_korrektur(y) : 0;

@@ -21,7 +21,8 @@ static void aequator(double rnpb[3][3], double p[3]) {
     summe += eraAnp(ra) + dec;
 }
 
-static void moment(double jd) {
+static void moment(int i, double jd) {
+    (void)i;
     const double d1 = 2400000.5, d2 = jd - 2400000.5;
     double pvh[2][3], pvb[2][3], rnpb[3][3], v[3], pv[2][3], p[3], u[3], ppr[3], r;
     eraEpv00(d1, d2, pvh, pvb);
@@ -49,5 +50,5 @@ static void moment(double jd) {
 }
 
 int main(int argc, char** argv) {
-    return peer_zeit("ERFA", argc, argv, moment, &summe);
+    return peer_zeit("ERFA", argc, argv, NULL, moment, &summe);
 }

@@ -9,7 +9,8 @@
 
 static double summe;
 
-static void moment(double jd) {
+static void moment(int i, double jd) {
+    (void)i;
     void (*const koerper[])(double, struct ln_equ_posn*) = {
         ln_get_solar_equ_coords,   ln_get_lunar_equ_coords,  ln_get_mercury_equ_coords, ln_get_venus_equ_coords,
         ln_get_mars_equ_coords,    ln_get_jupiter_equ_coords, ln_get_saturn_equ_coords, ln_get_uranus_equ_coords,
@@ -22,5 +23,5 @@ static void moment(double jd) {
 }
 
 int main(int argc, char** argv) {
-    return peer_zeit("libnova", argc, argv, moment, &summe);
+    return peer_zeit("libnova", argc, argv, NULL, moment, &summe);
 }
