@@ -49,6 +49,4 @@ static void moment(int i, double jd) {
     }
 }
 
-int main(int argc, char** argv) {
-    return peer_zeit("ERFA", argc, argv, NULL, moment, &summe);
-}
+int main(int argc, char** argv) { return peer_zeit("ERFA", argc, argv, NULL, moment, &summe); }

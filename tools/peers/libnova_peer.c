@@ -12,8 +12,8 @@ static double summe;
 static void moment(int i, double jd) {
     (void)i;
     void (*const koerper[])(double, struct ln_equ_posn*) = {
-        ln_get_solar_equ_coords,   ln_get_lunar_equ_coords,  ln_get_mercury_equ_coords, ln_get_venus_equ_coords,
-        ln_get_mars_equ_coords,    ln_get_jupiter_equ_coords, ln_get_saturn_equ_coords, ln_get_uranus_equ_coords,
+        ln_get_solar_equ_coords,   ln_get_lunar_equ_coords,   ln_get_mercury_equ_coords, ln_get_venus_equ_coords,
+        ln_get_mars_equ_coords,    ln_get_jupiter_equ_coords, ln_get_saturn_equ_coords,  ln_get_uranus_equ_coords,
         ln_get_neptune_equ_coords, ln_get_pluto_equ_coords};
     for (int k = 0; k < 10; ++k) {
         struct ln_equ_posn q;
@@ -22,6 +22,4 @@ static void moment(int i, double jd) {
     }
 }
 
-int main(int argc, char** argv) {
-    return peer_zeit("libnova", argc, argv, NULL, moment, &summe);
-}
+int main(int argc, char** argv) { return peer_zeit("libnova", argc, argv, NULL, moment, &summe); }
