@@ -85,6 +85,16 @@ constexpr bool gleicher_winkel(const Term& a, const Term& b) {
 }
 static_assert(gleicher_winkel(kParallaxe[0], kLaenge[0]) && gleicher_winkel(kParallaxe[1], kLaenge[1]));
 
+// Every multiple of an argument in the tables has its entry in Vielfache.
+template <std::size_t N>
+constexpr bool vielfache_reichen(const std::array<Term, N>& terme) {
+    for (const Term& t : terme)
+        for (int k : {t.k_d, t.k_f, t.k_m, t.k_ms})
+            if (k < -4 || k > 4) return false;
+    return true;
+}
+static_assert(vielfache_reichen(kLaenge) && vielfache_reichen(kBreite) && vielfache_reichen(kParallaxe));
+
 // The terms from number ab on added to summe in table order.
 template <std::size_t N>
 double sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, double summe = 0, std::size_t ab = 0) {

@@ -16,8 +16,12 @@ inline constexpr real VOLLKREIS = 2 * KREISZAHL;
 // Sine, cosine and arctangent in double precision: their 53 bits are far
 // finer than any printed value, and the library's double routines are
 // faster than the x87 instructions and much faster than the software
-// routines for long double where that is not the x87 format. Everything
-// around them keeps the 80-bit reals.
+// routines for long double where that is not the x87 format. Around them
+// the reals keep their 80 bits wherever a value can grow large (the angles
+// that grow with time); steps on small values (below a few turns or 50 AU)
+// may run in double, where the rounding stays some ten orders of magnitude
+// below the last printed digit. tools/equality.sh checks every such change
+// against the printed output of the build before it.
 struct SinCos {
     real sin;
     real cos;
