@@ -1,5 +1,8 @@
 #include "astro/zeit.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "state/zustand.h"
 
 namespace {
@@ -53,6 +56,18 @@ std::int32_t jahres_tage_vor_null(std::int32_t y) { return static_cast<std::int3
 std::int32_t monat_aus_tagen(std::int32_t r) { return static_cast<std::int32_t>(r / 30.6001); }
 std::int32_t tage_vor_monat(int k) { return static_cast<std::int32_t>(30.6001 * k); }
 
+// int(v) for the values of the calendar conversion (below 2^31), taken
+// from v rounded to double, which the SSE unit truncates without the
+// coprocessor's switch of the rounding mode. Rounding to double moves v by
+// at most 1.2e-16 |v|; only a v within that of a whole number could truncate
+// otherwise, so a v within 1e-9 (1 + |v|) of one takes the real truncation.
+std::int32_t ganz(real v) {
+    const double d = static_cast<double>(v);
+    const double rest = std::fabs(d - static_cast<double>(static_cast<std::int64_t>(d)));
+    if (rest < 1e-9 * (1 + std::fabs(d)) || 1 - rest < 1e-9 * (1 + std::fabs(d))) return trunc32(v);
+    return static_cast<std::int32_t>(d);
+}
+
 // Julian date (UT) of the historical date jahr/monat at day d with its
 // fraction; tag is the whole day, which decides the calendar.
 real julianisches_datum(std::int32_t jahr, int monat, real tag, real d) {
@@ -81,13 +96,13 @@ real tagesnummer_aus_datum(std::int32_t jahr, int monat, int tag) {
 
 Kalenderdatum datum_aus_tagesnummer(real x) {
     const real tage = x - 1720995;
-    std::int32_t y = trunc32(tage / 365.25L);
+    std::int32_t y = ganz(tage / 365.25L);
     std::int32_t r = 0;
     int m = 0;
     int d = 0;
     if (x <= 1721117) {
         for (;;) {
-            r = trunc32(tage + jahres_tage_vor_null(y));
+            r = ganz(tage + jahres_tage_vor_null(y));
             m = monat_aus_tagen(r) - 1;
             if (m >= 3) break;
             y -= 1;
@@ -99,13 +114,13 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
         if (gregor) {
             for (;;) {
                 b = gregor_korrektur(y);
-                const std::int32_t y2 = trunc32((tage - b) / 365.25L);
+                const std::int32_t y2 = ganz((tage - b) / 365.25L);
                 if (y2 == y) break;
                 y = y2;
             }
         }
         for (;;) {
-            r = trunc32(tage - b - jahres_tage(y));
+            r = ganz(tage - b - jahres_tage(y));
             m = monat_aus_tagen(r) - 1;
             d = r - tage_vor_monat(m + 1);
             if (m >= 3) break;
@@ -125,7 +140,7 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
     return {y, m, d, aera, wochentag_aus_tagesnummer(x)};
 }
 
-int wochentag_aus_tagesnummer(real x) { return trunc32(x - 7 * int_r(x / 7)) + 1; }
+int wochentag_aus_tagesnummer(real x) { return ganz(x - 7 * static_cast<real>(ganz(x / 7))) + 1; }
 
 void ZEITEN_BERECHNEN() {
     Zustand& z = ZUSTAND;
