@@ -19,6 +19,10 @@ ZV_PACKAGE_PACKAGES=("${ZV_RUN_PACKAGES[@]}" file dpkg-dev)
 ZV_TEST_PACKAGES=("${ZV_PACKAGE_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                   clang clang-format libclang-rt-14-dev imagemagick python3-ephem xplanet kstars-data
                   desktop-file-utils man-db debootstrap tzdata poppler-utils x11-utils lintian appstream)
+# The peer comparison (tools/peers/peers.sh): PyEphem, ERFA and libnova, and
+# node with npm for Astronomy Engine (where node is not there already).
+ZV_PEER_PACKAGES=(python3-ephem liberfa-dev libnova-dev)
+ZV_PEER_NODE_PACKAGES=(nodejs npm)
 
 # Sets zv_sudo to what runs a command as root: nothing for root, else sudo.
 # Fails with a message when neither is there.

@@ -15,47 +15,66 @@ namespace {
 // of kD*D + kF*F + kM*M1 + kM'*M'1; with_e: the coefficient is multiplied by
 // the eccentricity factor E.
 struct Term {
-    real koeffizient;
+    double koeffizient;
     std::int8_t k_d, k_f, k_m, k_ms;
     bool mit_e;
 };
 
 constexpr std::array<Term, 20> kLaenge = {{
-    {0.022235L, 2, 0, 0, -1, false},    {0.011484L, 2, 0, 0, 0, false},     {-0.0032463L, 0, 0, 1, 0, true},
-    {-0.0019897L, 0, 2, 0, 0, false},   {-0.0010297L, -2, 0, 0, 2, false},  {0.00099484L, 2, 0, -1, -1, true},
-    {0.00092502L, 2, 0, 0, 1, false},   {0.00080285L, 2, 0, -1, 0, true},   {0.00071558L, 0, 0, -1, 1, true},
-    {-0.00061087L, 1, 0, 0, 0, false},  {-0.0005236L, 0, 0, 1, 1, true},    {-0.0002618L, -2, 2, 0, 0, false},
-    {-0.00022689L, 0, 2, 0, 1, false},  {-0.00019199L, 0, 2, 0, -1, false}, {0.00019199L, 4, 0, 0, -1, false},
-    {0.00015708L, 4, 0, 0, -2, false},  {-0.00013963L, 2, 0, 1, -1, true},  {-0.00012217L, 2, 0, 1, 0, true},
-    {0.000087266L, -1, 0, 0, 1, false}, {0.000087266L, 1, 0, 1, 0, true},
+    {0.022235, 2, 0, 0, -1, false},    {0.011484, 2, 0, 0, 0, false},     {-0.0032463, 0, 0, 1, 0, true},
+    {-0.0019897, 0, 2, 0, 0, false},   {-0.0010297, -2, 0, 0, 2, false},  {0.00099484, 2, 0, -1, -1, true},
+    {0.00092502, 2, 0, 0, 1, false},   {0.00080285, 2, 0, -1, 0, true},   {0.00071558, 0, 0, -1, 1, true},
+    {-0.00061087, 1, 0, 0, 0, false},  {-0.0005236, 0, 0, 1, 1, true},    {-0.0002618, -2, 2, 0, 0, false},
+    {-0.00022689, 0, 2, 0, 1, false},  {-0.00019199, 0, 2, 0, -1, false}, {0.00019199, 4, 0, 0, -1, false},
+    {0.00015708, 4, 0, 0, -2, false},  {-0.00013963, 2, 0, 1, -1, true},  {-0.00012217, 2, 0, 1, 0, true},
+    {0.000087266, -1, 0, 0, 1, false}, {0.000087266, 1, 0, 1, 0, true},
 }};
 
 constexpr std::array<Term, 11> kBreite = {{
-    {0.0895L, 0, 1, 0, 0, false},
-    {0.0049044L, 0, 1, 0, 1, false},
-    {0.004852L, 0, -1, 0, 1, false},
-    {0.0030194L, 2, -1, 0, 0, false},
-    {0.00095993L, 2, 1, 0, -1, false},
-    {0.00080285L, 2, -1, 0, -1, false},
-    {0.00057596L, 2, 1, 0, 0, false},
-    {0.00029671L, 0, 1, 0, 2, false},
-    {0.00015708L, 2, -1, 0, 1, false},
-    {0.00015708L, 0, -1, 0, 2, false},
-    {0.00013963L, 2, -1, -1, 0, true},
+    {0.0895, 0, 1, 0, 0, false},
+    {0.0049044, 0, 1, 0, 1, false},
+    {0.004852, 0, -1, 0, 1, false},
+    {0.0030194, 2, -1, 0, 0, false},
+    {0.00095993, 2, 1, 0, -1, false},
+    {0.00080285, 2, -1, 0, -1, false},
+    {0.00057596, 2, 1, 0, 0, false},
+    {0.00029671, 0, 1, 0, 2, false},
+    {0.00015708, 2, -1, 0, 1, false},
+    {0.00015708, 0, -1, 0, 2, false},
+    {0.00013963, 2, -1, -1, 0, true},
 }};
 
 constexpr std::array<Term, 3> kParallaxe = {{
-    {0.000165806279L, 2, 0, 0, -1, false},
-    {0.000136135682L, 2, 0, 0, 0, false},
-    {0.0000488692191L, 0, 0, 0, 2, false},
+    {0.000165806279, 2, 0, 0, -1, false},
+    {0.000136135682, 2, 0, 0, 0, false},
+    {0.0000488692191, 0, 0, 0, 2, false},
 }};
 
-// The four arguments of the series with the eccentricity factor.
+// cos and sin of k times an angle for k = -4..4, at index k + 4.
+struct Vielfache {
+    Drehung v[9];
+    explicit Vielfache(real x) {
+        v[4] = {1, 0};
+        v[5] = drehung(x);
+        for (int k = 2; k <= 4; ++k) v[4 + k] = v[3 + k] * v[5];
+        for (int k = 1; k <= 4; ++k) v[4 - k] = {v[4 + k].c, -v[4 + k].s};
+    }
+    Drehung operator[](int k) const { return v[k + 4]; }
+};
+
+// The four arguments of the series, reduced by whole turns in real
+// precision, with the eccentricity factor. The sine and cosine of each term's
+// angle come from those of the four arguments by the addition theorems, in
+// double precision: the arguments are below one turn and the factors are at
+// most 4, so the rounding stays near 1e-15, and the largest coefficient
+// (0.09 rad) takes it to 1e-16 rad in the Moon's place, ten orders of
+// magnitude below the tenth of a minute that its coordinates are printed to.
 struct Argumente4 {
-    real d, f, m, ms, e;
-    real winkel(const Term& t) const { return t.k_d * d + t.k_f * f + t.k_m * m + t.k_ms * ms; }
+    Vielfache d, f, m, ms;
+    double e;
+    Drehung winkel(const Term& t) const { return d[t.k_d] * f[t.k_f] * m[t.k_m] * ms[t.k_ms]; }
     // The coefficient with E applied afresh, always from the table value.
-    real koeffizient(const Term& t) const { return t.mit_e ? t.koeffizient * e : t.koeffizient; }
+    double koeffizient(const Term& t) const { return t.mit_e ? t.koeffizient * e : t.koeffizient; }
 };
 
 // The first two parallax terms have the angles of the first two longitude
@@ -67,16 +86,26 @@ constexpr bool gleicher_winkel(const Term& a, const Term& b) {
 }
 static_assert(gleicher_winkel(kParallaxe[0], kLaenge[0]) && gleicher_winkel(kParallaxe[1], kLaenge[1]));
 
+// Every multiple of an argument in the tables has its entry in Vielfache.
+template <std::size_t N>
+constexpr bool vielfache_reichen(const std::array<Term, N>& terme) {
+    for (const Term& t : terme)
+        for (int k : {t.k_d, t.k_f, t.k_m, t.k_ms})
+            if (k < -4 || k > 4) return false;
+    return true;
+}
+static_assert(vielfache_reichen(kLaenge) && vielfache_reichen(kBreite) && vielfache_reichen(kParallaxe));
+
 // The terms from number ab on added to summe in table order.
 template <std::size_t N>
-real sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, real summe = 0, std::size_t ab = 0) {
-    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * sinus(a.winkel(terme[i]));
+double sinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, double summe = 0, std::size_t ab = 0) {
+    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * a.winkel(terme[i]).s;
     return summe;
 }
 
 template <std::size_t N>
-real kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, real summe = 0, std::size_t ab = 0) {
-    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * kosinus(a.winkel(terme[i]));
+double kosinus_reihe(const std::array<Term, N>& terme, const Argumente4& a, double summe = 0, std::size_t ab = 0) {
+    for (std::size_t i = ab; i < N; ++i) summe += a.koeffizient(terme[i]) * a.winkel(terme[i]).c;
     return summe;
 }
 
@@ -124,9 +153,13 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m_sonne = 6.25665633L + 628.301948L * t - 2.61799389e-06L * t2 - 5.75958655e-08L * t3;
     a.e_sonne = 0.01675L - 4.18e-05L * t - 1.3e-07L * t2;
     const real e = a.e_sonne, m = a.m_sonne;
-    const real sm = sinus(m);
-    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sm + 1.25000481L * e * e * sinus(2 * m) +
-                     e * e * e * (1.08332587L * sinus(3 * m) - 0.24993115L * sm);
+    // sin 2M and sin 3M from sin M and cos M: 2M rounds to double as twice
+    // the double of M, so only the rounding of the products differs; the
+    // double of 3M can be some 1e-11 rad off three times that of M in far
+    // years, which the factor e^3 takes to 1e-16 rad.
+    const Drehung sm = drehung(m);
+    a.laenge_sonne = a.l_sonne + 1.9999728L * e * sm.s + 1.25000481L * e * e * (2 * sm.s * sm.c) +
+                     e * e * e * (1.08332587L * (sm.s * (3 - 4 * sm.s * sm.s)) - 0.24993115L * sm.s);
     const real s1 = sinus(a1), s2 = sinus(a2), sk = sinus(a.knoten);
     a.l_zwei_strich = a.l_strich + 6.9813e-05L * s2 + 3.4907e-05L * sk;
     a.d = (a.l_strich - a.l_sonne) + 3.4907e-05L * s1 + 6.9813e-05L * s2 + 3.4907e-05L * sk;
@@ -134,21 +167,24 @@ MondArgumente MOND_ARGUMENTE(real t) {
     a.m1 = m - 3.4907e-05L * s1;
     a.m_strich1 = a.m_strich + 1.7453e-05L * s1 + 6.9813e-05L * s2 + 5.236e-05L * sk;
     const real ms = a.m_strich1;
-    const SinCos w = sinus_kosinus(ms);
-    a.mittelpunkt = 0.10978L * w.sin + 0.0036652L * sinus(2 * ms) + 0.00017453L * sinus(3 * ms);
-    a.kos_m_strich1 = w.cos;
+    // sin 2M' from sin M' and cos M' (2M' rounds to double as twice the
+    // double of M'); sin 3M' is evaluated, because there the difference of
+    // the roundings, times 0.00017, would come near 1e-13 rad.
+    const Drehung w = drehung(ms);
+    a.mittelpunkt = 0.10978L * w.s + 0.0036652L * (2 * w.s * w.c) + 0.00017453L * sinus(3 * ms);
+    a.kos_m_strich1 = w.c;
     return a;
 }
 
 MondOrt mond_ort(const MondArgumente& a) {
     const real parallaxe0 = 0.0165945905L + 0.000904080553L * a.kos_m_strich1;
-    const Argumente4 w{ohne_umlaeufe(a.d), ohne_umlaeufe(a.f), ohne_umlaeufe(a.m1), ohne_umlaeufe(a.m_strich1),
-                       a.e_faktor};
-    real laenge = 0, parallaxe = 0;
+    const Argumente4 w{Vielfache(ohne_umlaeufe(a.d)), Vielfache(ohne_umlaeufe(a.f)), Vielfache(ohne_umlaeufe(a.m1)),
+                       Vielfache(ohne_umlaeufe(a.m_strich1)), static_cast<double>(a.e_faktor)};
+    double laenge = 0, parallaxe = 0;
     for (std::size_t i = 0; i < kGemeinsam; ++i) {
-        const SinCos g = sinus_kosinus(w.winkel(kLaenge[i]));
-        laenge += w.koeffizient(kLaenge[i]) * g.sin;
-        parallaxe += w.koeffizient(kParallaxe[i]) * g.cos;
+        const Drehung g = w.winkel(kLaenge[i]);
+        laenge += w.koeffizient(kLaenge[i]) * g.s;
+        parallaxe += w.koeffizient(kParallaxe[i]) * g.c;
     }
     laenge = sinus_reihe(kLaenge, w, laenge, kGemeinsam);
     parallaxe = kosinus_reihe(kParallaxe, w, parallaxe, kGemeinsam);

@@ -14,16 +14,22 @@ namespace {
 bool ist_jupiter_oder_saturn(int k) { return k == nr(KOERPER_NR::jupiter) || k == nr(KOERPER_NR::saturn); }
 
 // c0 + c1 t + c2 t^2 + c3 t^3.
+template <class T>
 struct Polynom {
-    real c0, c1 = 0, c2 = 0, c3 = 0;
-    real wert(real t, real t2, real t3) const { return c0 + c1 * t + c2 * t2 + c3 * t3; }
+    T c0, c1 = 0, c2 = 0, c3 = 0;
+    T wert(T t, T t2, T t3) const { return c0 + c1 * t + c2 * t2 + c3 * t3; }
 };
 
 // Mean elements of one body as polynomials in ZEIT_T (Julian centuries).
+// The mean longitude and anomaly grow to a million radians over the years
+// and stay in real precision; eccentricity, inclination and node stay below
+// 8 in every year and are evaluated in double: their rounding, near 1e-15,
+// is ten orders of magnitude below what the printed fields resolve.
 struct Elementzeile {
-    Polynom l, m, e;    // mean longitude, mean anomaly (radians); eccentricity
-    real a;             // semi-major axis, AU
-    Polynom i, knoten;  // inclination, longitude of the ascending node (radians)
+    Polynom<real> l, m;         // mean longitude, mean anomaly (radians)
+    Polynom<double> e;          // eccentricity
+    double a;                   // semi-major axis, AU
+    Polynom<double> i, knoten;  // inclination, longitude of the ascending node (radians)
 };
 
 // Mean elements of date, index 1 Sun (the Earth-Sun relation) .. 9 Pluto.
@@ -32,61 +38,61 @@ const Elementzeile kElemente[10] = {
     // 1 Sun
     {{4.88168594L, 628.331953L, 5.28834765e-06L},
      {6.25665633L, 628.301948L, -2.61799389e-06L, -5.7596e-08L},
-     {0.01675L, -4.18e-05L, -1.3e-07L},
+     {0.01675, -4.18e-05, -1.3e-07},
      1,
      {0},
      {0}},
     // 2 Mercury
     {{3.10982767L, 2608.81469L, 5.25344106e-06L},
      {1.78512276L, 2608.78754L, 1.22173048e-07L},
-     {0.20561L, 2.046e-05L, -3e-08L},
-     0.3871L,
-     {0.122173048L, 3.31612559e-05L, -3.14159266e-07L},
-     {0.822922745L, 0.0206856424L, 3.03687291e-06L}},
+     {0.20561, 2.046e-05, -3e-08},
+     0.3871,
+     {0.122173048, 3.31612559e-05, -3.14159266e-07},
+     {0.822922745, 0.0206856424, 3.03687291e-06}},
     // 3 Venus
     {{5.9824651L, 1021.35293L, 5.4105207e-06L},
      {3.71057L, 1021.32835L, 2.24449343e-05L},
-     {0.00682L, -4.77e-05L, 9e-08L},
-     0.72333L,
-     {0.0591666618L, 1.74532926e-05L, -1.74532926e-08L},
-     {1.32261051L, 0.015706218L, 7.15584995e-06L}},
+     {0.00682, -4.77e-05, 9e-08},
+     0.72333,
+     {0.0591666618, 1.74532926e-05, -1.74532926e-08},
+     {1.32261051, 0.015706218, 7.15584995e-06}},
     // 4 Mars
     {{5.12673016L, 334.085612L, 5.42797399e-06L},
      {5.57667605L, 334.053486L, 3.15904596e-06L},
-     {0.09331L, 9.21e-05L, -8e-08L},
-     1.52369L,
-     {0.0322885913L, -1.22173048e-05L, 2.26892804e-07L},
-     {0.851546145L, 0.0134564886L, -1.74532926e-08L, -9.25024507e-08L}},
+     {0.09331, 9.21e-05, -8e-08},
+     1.52369,
+     {0.0322885913, -1.22173048e-05, 2.26892804e-07},
+     {0.851546145, 0.0134564886, -1.74532926e-08, -9.25024507e-08}},
     // 5 Jupiter
     {{4.1547563L, 52.9934672L, 5.84685301e-06L, -2.96705974e-08L},
      {3.93275042L, 52.9653673L, -1.26012772e-05L},
-     {0.04833L, 0.0001642L, -4.7e-07L, -1.7e-09L},
-     5.20256L,
-     {0.0228638133L, -9.94837677e-05L, 6.98131703e-08L},
-     {1.73555541L, 0.0176365521L, 6.14355899e-06L, -1.48352987e-07L}},
+     {0.04833, 0.0001642, -4.7e-07, -1.7e-09},
+     5.20256,
+     {0.0228638133, -9.94837677e-05, 6.98131703e-08},
+     {1.73555541, 0.0176365521, 6.14355899e-06, -1.48352987e-07}},
     // 6 Saturn
     {{4.65234967L, 21.3542763L, 5.67232009e-06L, -1.01229097e-07L},
      {3.06252925L, 21.3200957L, -8.76155287e-06L},
-     {0.05589L, -0.0003455L, -7.3e-07L, 7e-10L},
-     9.55475L,
-     {0.0434586985L, -6.8067841e-05L, -2.61799389e-07L},
-     {1.96855687L, 0.0152402151L, -2.6529004e-06L, -9.25024507e-08L}},
+     {0.05589, -0.0003455, -7.3e-07, 7e-10},
+     9.55475,
+     {0.0434586985, -6.8067841e-05, -2.61799389e-07},
+     {1.96855687, 0.0152402151, -2.6529004e-06, -9.25024507e-08}},
     // 7 Uranus
     {{-2.02050918L, 7.47791003L},
      {1.31243184L, 7.46956782L},
-     {0.0470463L, 0.000272L},
-     19.18228L,
-     {0.0134865474L, 9.696e-06L},
-     {1.282641483L, 0.0089109L}},
+     {0.0470463, 0.000272},
+     19.18228,
+     {0.0134865474, 9.696e-06},
+     {1.282641483, 0.0089109}},
     // 8 Neptune
     {{1.582066306L, 3.67377748L},
      {0.818535663L, 3.65845252L},
-     {0.0085285L, 7.7e-05L},
-     30.05708L,
-     {0.0310507776L, -0.000155L},
-     {2.28077494L, 0.0192277L}},
+     {0.0085285, 7.7e-05},
+     30.05708,
+     {0.0310507776, -0.000155},
+     {2.28077494, 0.0192277}},
     // 9 Pluto
-    {{1.632274L, 2.536819L}, {-2.259806L, 2.536819L}, {0.25L}, 39.88L, {0.2996L}, {1.9152L}},
+    {{1.632274L, 2.536819L}, {-2.259806L, 2.536819L}, {0.25}, 39.88, {0.2996}, {1.9152}},
 };
 
 // Long-period correction of Jupiter and Saturn: 51 entries, one per century
@@ -121,8 +127,9 @@ std::int32_t astronomisches_jahr() { return ZUSTAND.JAHR < 0 ? ZUSTAND.JAHR + 1 
 // (radians) given; it applies to Jupiter and Saturn only.
 Bahnelemente mittlere_elemente(int k, real t, real t2, real t3, real korrektur) {
     const Elementzeile& z = kElemente[k];
-    Bahnelemente el{z.l.wert(t, t2, t3), z.m.wert(t, t2, t3),     z.e.wert(t, t2, t3), z.a,
-                    z.i.wert(t, t2, t3), z.knoten.wert(t, t2, t3)};
+    const double td = static_cast<double>(t), t2d = static_cast<double>(t2), t3d = static_cast<double>(t3);
+    Bahnelemente el{z.l.wert(t, t2, t3),    z.m.wert(t, t2, t3),        z.e.wert(td, t2d, t3d), z.a,
+                    z.i.wert(td, t2d, t3d), z.knoten.wert(td, t2d, t3d)};
     if (k == 5 || k == 6) el.mittl_laenge += korrektur;
     return el;
 }
@@ -150,18 +157,18 @@ const Jahreswerte& jahreswerte(std::int32_t jahr) {
     return w;
 }
 
-// sin and cos of the inclination of body k; Pluto's is a constant.
-SinCos neigung_sinus_kosinus(int k, real neigung) {
-    static const SinCos pluto = sinus_kosinus(kElemente[9].i.c0);
-    return k == nr(KOERPER_NR::pluto) && neigung == kElemente[9].i.c0 ? pluto : sinus_kosinus(neigung);
+// cos and sin of the inclination of body k; Pluto's is a constant.
+Drehung neigung_drehung(int k, real neigung) {
+    static const Drehung pluto = drehung(kElemente[9].i.c0);
+    return k == nr(KOERPER_NR::pluto) && neigung == kElemente[9].i.c0 ? pluto : drehung(neigung);
 }
 
 enum class Umfang { alles, ohne_helligkeit, nur_koordinaten };
 
 // Magnitude of planet k at heliocentric distance r and distance delta with
 // the phase angle i; the elements feed Saturn's ring term.
-real helligkeit(int k, real r, real delta, real i, const Bahnelemente& el, real u, const Jahreswerte& jw) {
-    const real g = 5 * std::log(r * delta) / 2.3025851L;
+real helligkeit(int k, double r, double delta, real i, const Bahnelemente& el, real u, const Jahreswerte& jw) {
+    const real g = 5 * std::log(r * delta) / 2.3025851;
     switch (k) {
         case nr(KOERPER_NR::merkur): {
             const real x = i - 0.8727L;
@@ -191,18 +198,26 @@ void koordinaten_speichern(int k, real lambda, SinCos beta, SinCos schiefe) {
     z.DEKLINATION[k] = RAD_ZU_GRAD * q.delta;
 }
 
+// The orbit and the geocentric position are computed in double precision
+// from the sines and cosines of the mean anomaly, the node distance and the
+// argument of latitude: every quantity there is a distance of at most 50 AU
+// or an angle below one turn, so its rounding (near 1e-15) stays ten orders
+// of magnitude below the last printed digit of any field. The angles that
+// grow with time (mean longitudes and anomalies, up to a million radians in
+// the year 30000) stay in real precision up to their sine and cosine, as
+// before, because there double's rounding would reach 1e-10 rad.
 void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schiefe) {
     Zustand& z = ZUSTAND;
     const real korrektur = ist_jupiter_oder_saturn(k) ? jw.korrektur[k - nr(KOERPER_NR::jupiter)] : 0;
     const Bahnelemente el = mittlere_elemente(k, z.ZEIT_T, z.ZEIT_T2, z.ZEIT_T3, korrektur);
-    const real e = el.exzentrizitaet, a = el.halbachse;
+    const double e = static_cast<double>(el.exzentrizitaet), a = static_cast<double>(el.halbachse);
     // sin and cos of M, 2M, 3M from one evaluation.
-    const SinCos m = sinus_kosinus(el.mittl_anomalie);
-    const real sin2m = 2 * m.sin * m.cos, cos2m = 1 - 2 * m.sin * m.sin;
-    const real sin3m = m.sin * (3 - 4 * m.sin * m.sin), cos3m = m.cos * (4 * m.cos * m.cos - 3);
-    const real mittelpunkt = 1.99997279L * e * m.sin + 1.25000481L * e * e * sin2m +
-                             e * e * e * (1.08332587L * sin3m - 0.249931149L * m.sin);
-    const real radius = a * (1 - e * m.cos + 0.5L * e * e * (1 - cos2m)) - 0.375L * a * e * e * e * (cos3m - m.cos);
+    const Drehung m = drehung(el.mittl_anomalie);
+    const double sin2m = 2 * m.s * m.c, cos2m = 1 - 2 * m.s * m.s;
+    const double sin3m = m.s * (3 - 4 * m.s * m.s), cos3m = m.c * (4 * m.c * m.c - 3);
+    const double mittelpunkt =
+        1.99997279 * e * m.s + 1.25000481 * e * e * sin2m + e * e * e * (1.08332587 * sin3m - 0.249931149 * m.s);
+    const double radius = a * (1 - e * m.c + 0.5 * e * e * (1 - cos2m)) - 0.375 * a * e * e * e * (cos3m - m.c);
 
     if (k == nr(KOERPER_NR::sonne)) {
         const real laenge = el.mittl_laenge + mittelpunkt;
@@ -227,30 +242,31 @@ void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schie
     // the limits of the degenerate cases X = 0 and Y = 0.
     const real knoten = el.knoten;
     const real u = el.mittl_laenge + mittelpunkt - knoten;
-    const SinCos sonne = sinus_kosinus(z.SONNEN_LAENGE - knoten);
-    const SinCos neigung = neigung_sinus_kosinus(k, el.neigung);
-    const SinCos arg = sinus_kosinus(u);
-    const real R = z.SONNEN_ABSTAND;
-    const real y = R * sonne.sin + radius * neigung.cos * arg.sin;
-    const real x = R * sonne.cos + radius * arg.cos;
-    real lambda_strich = arktan_quotient(y, x);
+    const Drehung sonne = drehung(z.SONNEN_LAENGE - knoten);
+    const Drehung neigung = neigung_drehung(k, el.neigung);
+    const Drehung arg = drehung(u);
+    const double R = static_cast<double>(z.SONNEN_ABSTAND);
+    const double y = R * sonne.s + radius * neigung.c * arg.s;
+    const double x = R * sonne.c + radius * arg.c;
+    double lambda_strich = arktan_quotient(y, x);
     if (x < 0) lambda_strich += KREISZAHL;
     const real lambda = lambda_strich + knoten;
-    const real h = radius * neigung.sin * arg.sin;
-    const real rho = std::sqrt(x * x + y * y);
-    const real beta = arktan_quotient(h, rho);
-    const real delta = std::sqrt(rho * rho + h * h);
+    const double h = radius * neigung.s * arg.s;
+    const double rho = std::sqrt(x * x + y * y);
+    const double beta = arktan_quotient(h, rho);
+    const double delta = std::sqrt(rho * rho + h * h);
     const SinCos b{h / delta, rho / delta};
     koordinaten_speichern(k, lambda, b, schiefe);
     z.EKL_BREITE[k] = beta;
     if (umfang == Umfang::nur_koordinaten) return;
 
     z.ENTFERNUNG[k] = delta;
-    z.PHASENWINKEL[k] = arkus_kosinus((delta * delta + radius * radius - R * R) / (2 * radius * delta));
+    const double phase = arkus_kosinus((delta * delta + radius * radius - R * R) / (2 * radius * delta));
+    z.PHASENWINKEL[k] = phase;
     // cos(lambda_sun - lambda) from the angles to the node line.
-    const real cos_abstand = (sonne.cos * x + sonne.sin * y) / rho;
-    z.ELONGATION[k] = arkus_kosinus(cos_abstand * b.cos);
-    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, z.PHASENWINKEL[k], el, u, jw);
+    const double cos_abstand = (sonne.c * x + sonne.s * y) / rho;
+    z.ELONGATION[k] = arkus_kosinus(cos_abstand * (rho / delta));
+    if (umfang == Umfang::alles) z.HELLIGKEIT[k] = helligkeit(k, radius, delta, phase, el, u, jw);
     z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / delta;
 }
 
@@ -274,7 +290,9 @@ real langperiodische_korrektur(int k, std::int32_t jahr) {
     if (!ist_jupiter_oder_saturn(k) || jahr < -2000 || jahr > 3000) return 0;
     const char* tabelle = k == nr(KOERPER_NR::jupiter) ? kKorrekturJupiter : kKorrekturSaturn;
     const std::int32_t yy = jahr + 2000;
-    const int n = trunc32(yy / 100.0L);
+    // int(yy / 100): a quotient by 100 that is not whole lies at least 1/100
+    // from every whole number, so the integer division gives the same.
+    const int n = yy / 100;
     const real f = yy / 100.0L - n;
     const real jahrhundert = korrekturwert(tabelle, 2 * n);
     const real mitte = korrekturwert(tabelle, 2 * n + 1);

@@ -1,5 +1,8 @@
 #include "astro/zeit.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "state/zustand.h"
 
 namespace {
@@ -31,10 +34,38 @@ bool gregorianisch(std::int32_t jahr, int monat, real tag) {
     return jahr + monat / 100.0L + tag / 10000.0L >= 1582.1005L;
 }
 
-// Gregorian correction for the March-based year y.
+// Gregorian correction for the March-based year y: 2 - int(y / 100) +
+// int(int(y / 100) / 4). Integer division truncates toward zero as int does,
+// and a quotient of whole numbers by 100 or 4 that is not whole lies at least
+// 1/100 from every whole number, so no rounding could have carried it over.
 std::int32_t gregor_korrektur(std::int32_t y) {
-    const std::int32_t a = trunc32(y / 100.0L);
-    return 2 - a + trunc32(a / 4.0L);
+    const std::int32_t a = y / 100;
+    return 2 - a + a / 4;
+}
+
+// int(365.25 y) and int(0.75 - 365.25 y) for a whole y: both products are
+// exact in real precision, so the integer forms (1461 y) / 4 and
+// (3 - 1461 y) / 4, truncated toward zero, give the same whole numbers.
+std::int32_t jahres_tage(std::int32_t y) { return static_cast<std::int32_t>(1461LL * y / 4); }
+std::int32_t jahres_tage_vor_null(std::int32_t y) { return static_cast<std::int32_t>((3 - 1461LL * y) / 4); }
+
+// int(r / 30.6001) and int(30.6001 k) for the whole day counts r and month
+// numbers k of the calendar conversion, in double precision: 30.6001 =
+// 306001 / 10000, so below r = 306001 neither value comes nearer than
+// 1/306001 to a whole number, far more than double's rounding could bridge.
+std::int32_t monat_aus_tagen(std::int32_t r) { return static_cast<std::int32_t>(r / 30.6001); }
+std::int32_t tage_vor_monat(int k) { return static_cast<std::int32_t>(30.6001 * k); }
+
+// int(v) for the values of the calendar conversion (below 2^31), taken
+// from v rounded to double, which the SSE unit truncates without the
+// coprocessor's switch of the rounding mode. Rounding to double moves v by
+// at most 1.2e-16 |v|; only a v within that of a whole number could truncate
+// otherwise, so a v within 1e-9 (1 + |v|) of one takes the real truncation.
+std::int32_t ganz(real v) {
+    const double d = static_cast<double>(v);
+    const double rest = std::fabs(d - static_cast<double>(static_cast<std::int64_t>(d)));
+    if (rest < 1e-9 * (1 + std::fabs(d)) || 1 - rest < 1e-9 * (1 + std::fabs(d))) return trunc32(v);
+    return static_cast<std::int32_t>(d);
 }
 
 // Julian date (UT) of the historical date jahr/monat at day d with its
@@ -48,8 +79,8 @@ real julianisches_datum(std::int32_t jahr, int monat, real tag, real d) {
         m += 12;
     }
     const std::int32_t b = gregorianisch(jahr, monat, tag) ? gregor_korrektur(y) : 0;
-    if (y > 0) return 1720994.5L + b + d + int_r(30.6001L * (m + 1)) + int_r(365.25L * y);
-    return 1720994.5L + d + int_r(30.6001L * (m + 1)) - int_r(0.75L - 365.25L * y);
+    if (y > 0) return 1720994.5L + b + d + tage_vor_monat(m + 1) + jahres_tage(y);
+    return 1720994.5L + d + tage_vor_monat(m + 1) - jahres_tage_vor_null(y);
 }
 
 }  // namespace
@@ -59,39 +90,39 @@ real tagesnummer_aus_datum(std::int32_t jahr, int monat, int tag) {
     const int b = MONATS_VERSCHIEBUNG[static_cast<std::size_t>(monat)];
     if (b > 12) a -= 1;
     const std::int32_t korrektur = gregorianisch(jahr, monat, tag) ? gregor_korrektur(a) : 0;
-    if (a < 0) return 1720995.0L + tag + int_r(30.6001L * (b + 1)) - int_r(0.75L - 365.25L * a);
-    return 1720995.0L + tag + int_r(30.6001L * (b + 1)) + korrektur + int_r(365.25L * a);
+    if (a < 0) return 1720995.0L + tag + tage_vor_monat(b + 1) - jahres_tage_vor_null(a);
+    return 1720995.0L + tag + tage_vor_monat(b + 1) + korrektur + jahres_tage(a);
 }
 
 Kalenderdatum datum_aus_tagesnummer(real x) {
     const real tage = x - 1720995;
-    std::int32_t y = trunc32(tage / 365.25L);
+    std::int32_t y = ganz(tage / 365.25L);
     std::int32_t r = 0;
     int m = 0;
     int d = 0;
     if (x <= 1721117) {
         for (;;) {
-            r = trunc32(tage + int_r(0.75L - 365.25L * y));
-            m = trunc32(r / 30.6001L) - 1;
+            r = ganz(tage + jahres_tage_vor_null(y));
+            m = monat_aus_tagen(r) - 1;
             if (m >= 3) break;
             y -= 1;
         }
-        d = r - trunc32(30.6001L * (m + 1));
+        d = r - tage_vor_monat(m + 1);
     } else {
         const bool gregor = x >= 2299161;
         std::int32_t b = 0;
         if (gregor) {
             for (;;) {
                 b = gregor_korrektur(y);
-                const std::int32_t y2 = trunc32((tage - b) / 365.25L);
+                const std::int32_t y2 = ganz((tage - b) / 365.25L);
                 if (y2 == y) break;
                 y = y2;
             }
         }
         for (;;) {
-            r = trunc32(tage - b - int_r(365.25L * y));
-            m = trunc32(r / 30.6001L) - 1;
-            d = r - trunc32(30.6001L * (m + 1));
+            r = ganz(tage - b - jahres_tage(y));
+            m = monat_aus_tagen(r) - 1;
+            d = r - tage_vor_monat(m + 1);
             if (m >= 3) break;
             y -= 1;
             b = gregor ? gregor_korrektur(y) : 0;
@@ -109,7 +140,7 @@ Kalenderdatum datum_aus_tagesnummer(real x) {
     return {y, m, d, aera, wochentag_aus_tagesnummer(x)};
 }
 
-int wochentag_aus_tagesnummer(real x) { return trunc32(x - 7 * int_r(x / 7)) + 1; }
+int wochentag_aus_tagesnummer(real x) { return ganz(x - 7 * static_cast<real>(ganz(x / 7))) + 1; }
 
 void ZEITEN_BERECHNEN() {
     Zustand& z = ZUSTAND;

@@ -137,8 +137,9 @@ using real = Real80;
 using real = long double;
 #endif
 
-// Truncation toward zero to a 32-bit integer.
-inline std::int32_t trunc32(real x) { return static_cast<std::int32_t>(std::trunc(x)); }
+// Truncation toward zero to a 32-bit integer (the conversion truncates; a
+// separate trunc first would switch the coprocessor's rounding twice more).
+inline std::int32_t trunc32(real x) { return static_cast<std::int32_t>(x); }
 
 // int(x): truncation toward zero, result kept as a real.
 inline real int_r(real x) { return std::trunc(x); }

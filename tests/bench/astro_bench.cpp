@@ -2,6 +2,10 @@
 // every time step of the sky charts, and of the Moon sheet's phase list.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "../astro_moment.h"
 #include "astro/aufgang.h"
 #include "astro/mondphasen.h"
@@ -24,6 +28,33 @@ void BM_PositionenBerechnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PositionenBerechnen);
+
+// Moments scattered over 1900 to 2100, each in its own year, as the peer
+// comparison (tools/peers/) takes them; the year comes with the moment.
+void BM_PositionenBerechnenVerstreut(benchmark::State& state) {
+    moment();
+    struct Moment {
+        real jd;
+        std::int16_t jahr;
+    };
+    std::vector<Moment> momente;
+    std::uint32_t zufall = 1;
+    for (int i = 0; i < 1024; ++i) {
+        zufall = zufall * 1664525u + 1013904223u;
+        const real jd = 2415020.5L + 73049.0L * (zufall / 4294967296.0L);
+        momente.push_back({jd, static_cast<std::int16_t>(datum_aus_tagesnummer(std::floor(jd + 0.5L)).jahr)});
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Moment& m = momente[i++ % momente.size()];
+        ZUSTAND.JUL_DATUM = m.jd;
+        ZUSTAND.JAHR = m.jahr;
+        ZEITARGUMENT_AUS_JD();
+        POSITIONEN_BERECHNEN();
+        benchmark::DoNotOptimize(ZUSTAND.REKTASZENSION[9]);
+    }
+}
+BENCHMARK(BM_PositionenBerechnenVerstreut);
 
 void BM_PositionenKarte(benchmark::State& state) {
     moment();
