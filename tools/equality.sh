@@ -80,11 +80,7 @@ for teil in "${teile[@]}"; do
         fehler=1
         echo "first differences (before / after):"
         diff "$tmp/$teil.alt" "$tmp/$teil.neu" | head -20 || true
-<<<<<<< HEAD
-        moment=$(diff "$tmp/$teil.alt" "$tmp/$teil.neu" | awk '/^[<>]/ { print $2; exit }')
-=======
         moment=$(diff "$tmp/$teil.alt" "$tmp/$teil.neu" | awk '/^[<>]/ { print $2; exit }' || true)
->>>>>>> w-speedpos
         if [ -n "$moment" ]; then
             echo "moment $moment in full (before / after):"
             diff <("$programm_alt" "$teil" --seed "$seed" --zeigen "$moment") \

@@ -63,6 +63,8 @@ if ! sources | xargs -r clang-format --dry-run --Werror; then
 fi
 
 run_suite "Tests" build/tests
+# The equality program of speed changes (tools/equality.sh) stays buildable.
+cmake --build build/tests --target equality -j"$jobs" >/dev/null || failed+=("equality program build")
 run_suite "Tests with AddressSanitizer and UBSan" build/sanitize -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
 
 shopt -s nullglob

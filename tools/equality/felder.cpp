@@ -13,10 +13,7 @@
 
 #include "astro/planeten.h"
 #include "astro/zeit.h"
-<<<<<<< HEAD
 #include "datum.h"
-=======
->>>>>>> w-speedpos
 #include "input/eingabe.h"
 #include "input/eingabe_zeitpunkt.h"
 #include "optionen.h"
@@ -47,18 +44,7 @@ void moment_setzen(std::uint64_t seed, long i) {
     z = Zustand{};
     z.MONITOR_ART = "Color";
     z.HINTERGRUND = 1;
-<<<<<<< HEAD
     gleichheit::datum_setzen(r, -4713, 30000);
-=======
-    do z.JAHR = static_cast<std::int16_t>(r.ganz(-4713, 30000));
-    while (z.JAHR == 0);
-    z.JAHR_ANZEIGE = z.JAHR;
-    z.MONAT = static_cast<std::int16_t>(r.ganz(1, 12));
-    MONATS_TAGE_BESTIMMEN();
-    do z.TAG = static_cast<std::int16_t>(r.ganz(1, z.MONATS_TAGE));
-    while (KALENDERLUECKE(z.JAHR, z.MONAT, z.TAG));
-    z.TAG_EINGABE = z.TAG;
->>>>>>> w-speedpos
     z.ZEIT = gepackt(r.ganz(0, 23), r.ganz(0, 59), false);
     const long breite = r.ganz(0, 90), laenge = r.ganz(0, 179);
     z.BREITE = gepackt(breite, breite == 90 ? 0 : r.ganz(0, 59), r.ganz(0, 1));
