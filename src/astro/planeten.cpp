@@ -249,7 +249,7 @@ void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schie
     const double y = R * sonne.s + radius * neigung.c * arg.s;
     const double x = R * sonne.c + radius * arg.c;
     double lambda_strich = arktan_quotient(y, x);
-    if (x < 0) lambda_strich += KREISZAHL;
+    if (x < 0) lambda_strich = static_cast<double>(lambda_strich + KREISZAHL);
     const real lambda = lambda_strich + knoten;
     const double h = radius * neigung.s * arg.s;
     const double rho = std::sqrt(x * x + y * y);
