@@ -18,8 +18,10 @@ constexpr std::string_view kOptionen =
     "                          (verlangt von --script)\n"
     "  --clock JJJJ-MM-TTTHH:MM  die Systemuhr beginnt zu dieser Zeit\n"
     "  --no-mouse              ohne Maustreiber\n"
-    "  --printer ZIEL          wohin die Druckausgabe geht: ein Gerät, eine Datei\n"
-    "                          oder '|Befehl'\n";
+    "  --printer ZIEL          wohin die Druckausgabe geht: ein Gerät, eine Datei,\n"
+    "                          '|Befehl' (Druckerdaten), pdf:DATEI (eine PDF-Seite je\n"
+    "                          Ausdruck) oder lp-raw (Druckerdaten an lp); ohne diese\n"
+    "                          Option als PDF-Seite an den Standarddrucker (lp)\n";
 
 constexpr std::string_view kDateien =
     "Dateien:\n"
