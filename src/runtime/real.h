@@ -92,6 +92,19 @@ ZV_REAL80_MIXED(<=, bool)
 ZV_REAL80_MIXED(>=, bool)
 #undef ZV_REAL80_MIXED
 
+// Another arithmetic type updated with a Real80: computed in Real80, then
+// converted back, as the x87 computes and stores it.
+#define ZV_REAL80_UPDATE(op)                       \
+    template <OtherArithmetic T>                   \
+    constexpr T& operator op##=(T& a, Real80 b) {  \
+        return a = static_cast<T>(Real80(a) op b); \
+    }
+ZV_REAL80_UPDATE(+)
+ZV_REAL80_UPDATE(-)
+ZV_REAL80_UPDATE(*)
+ZV_REAL80_UPDATE(/)
+#undef ZV_REAL80_UPDATE
+
 // The functions of <cmath> the program uses, for Real80: computed in long
 // double, the result rounded to a 64-bit significand as the x87 library
 // returns it.
