@@ -8,6 +8,8 @@
 #ifdef __EMSCRIPTEN__
 #include <type_traits>
 
+#include "runtime/real80_bits.h"
+
 // WebAssembly's long double is the 128-bit IEEE format. Real80 keeps the
 // x87's 80-bit semantics on top of it: every value, and every result of an
 // operation, is rounded (to nearest, ties to even) to a 64-bit significand;
@@ -30,9 +32,19 @@ class Real80 {
     constexpr Real80 operator-() const { return from_exact(-v_); }
     constexpr Real80 operator+() const { return *this; }
 
-    friend constexpr Real80 operator+(Real80 a, Real80 b) { return Real80(a.v_ + b.v_); }
-    friend constexpr Real80 operator-(Real80 a, Real80 b) { return Real80(a.v_ - b.v_); }
-    friend constexpr Real80 operator*(Real80 a, Real80 b) { return Real80(a.v_ * b.v_); }
+    // Sums and products on the integer significands where they can be;
+    // the same results as the 128-bit operations.
+    friend constexpr Real80 operator+(Real80 a, Real80 b) {
+        real80_bits::Bits r = 0;
+        if (real80_bits::summe(a.bits(), b.bits(), r)) return from_bits(r);
+        return Real80(a.v_ + b.v_);
+    }
+    friend constexpr Real80 operator-(Real80 a, Real80 b) { return a + (-b); }
+    friend constexpr Real80 operator*(Real80 a, Real80 b) {
+        real80_bits::Bits r = 0;
+        if (real80_bits::produkt(a.bits(), b.bits(), r)) return from_bits(r);
+        return Real80(a.v_ * b.v_);
+    }
     friend constexpr Real80 operator/(Real80 a, Real80 b) { return Real80(a.v_ / b.v_); }
     friend constexpr bool operator==(Real80 a, Real80 b) { return a.v_ == b.v_; }
     friend constexpr bool operator<(Real80 a, Real80 b) { return a.v_ < b.v_; }
@@ -47,18 +59,12 @@ class Real80 {
 
     // x rounded to a 64-bit significand.
     static constexpr long double round64(long double x) {
-        using bits = unsigned __int128;
-        bits b = __builtin_bit_cast(bits, x);
-        if (((b >> 112) & 0x7FFF) == 0x7FFF) return x;  // infinity, NaN
-        constexpr bits kDropped = (bits{1} << 49) - 1;  // 112 - 63 fraction bits
-        constexpr bits kHalf = bits{1} << 48;
-        const bits rest = b & kDropped;
-        b &= ~kDropped;
-        if (rest > kHalf || (rest == kHalf && ((b >> 49) & 1))) b += kDropped + 1;
-        return __builtin_bit_cast(long double, b);
+        return __builtin_bit_cast(long double, real80_bits::round64(__builtin_bit_cast(real80_bits::Bits, x)));
     }
 
    private:
+    constexpr real80_bits::Bits bits() const { return __builtin_bit_cast(real80_bits::Bits, v_); }
+    static constexpr Real80 from_bits(real80_bits::Bits b) { return from_exact(__builtin_bit_cast(long double, b)); }
     static constexpr Real80 from_exact(long double x) {
         Real80 r;
         r.v_ = x;
@@ -92,6 +98,19 @@ ZV_REAL80_MIXED(<=, bool)
 ZV_REAL80_MIXED(>=, bool)
 #undef ZV_REAL80_MIXED
 
+// Another arithmetic type updated with a Real80: computed in Real80, then
+// converted back, as the x87 computes and stores it.
+#define ZV_REAL80_UPDATE(op)                       \
+    template <OtherArithmetic T>                   \
+    constexpr T& operator op##=(T& a, Real80 b) {  \
+        return a = static_cast<T>(Real80(a) op b); \
+    }
+ZV_REAL80_UPDATE(+)
+ZV_REAL80_UPDATE(-)
+ZV_REAL80_UPDATE(*)
+ZV_REAL80_UPDATE(/)
+#undef ZV_REAL80_UPDATE
+
 // The functions of <cmath> the program uses, for Real80: computed in long
 // double, the result rounded to a 64-bit significand as the x87 library
 // returns it.
@@ -109,7 +128,6 @@ ZV_REAL80_UNARY(floor, Real80)
 ZV_REAL80_UNARY(ceil, Real80)
 ZV_REAL80_UNARY(trunc, Real80)
 ZV_REAL80_UNARY(round, Real80)
-ZV_REAL80_UNARY(rint, Real80)
 ZV_REAL80_UNARY(log, Real80)
 ZV_REAL80_UNARY(log10, Real80)
 ZV_REAL80_UNARY(exp, Real80)
@@ -123,6 +141,13 @@ ZV_REAL80_UNARY(lrint, long)
 ZV_REAL80_UNARY(lround, long)
 ZV_REAL80_UNARY(llround, long long)
 #undef ZV_REAL80_UNARY
+// Whole numbers on the integer significand where it can be.
+inline Real80 rint(Real80 x) {
+    const auto bits = __builtin_bit_cast(real80_bits::Bits, static_cast<long double>(x));
+    real80_bits::Bits r = 0;
+    if (real80_bits::ganzzahl(bits, r)) return Real80(__builtin_bit_cast(long double, r));
+    return Real80(rint(static_cast<long double>(x)));
+}
 inline Real80 atan2(Real80 y, Real80 x) {
     return Real80(atan2(static_cast<long double>(y), static_cast<long double>(x)));
 }
