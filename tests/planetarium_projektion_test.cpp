@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/koordinaten.h"
 #include "catalog/sterne.h"
 #include "platform/console.h"
 #include "platform/display.h"
@@ -124,6 +125,24 @@ TEST_F(Katalog, TenthsOfADegreeRoundedToEven) {
     const Horizont h = STERN_HORIZONT_SCHNELL(saetze[1], 3, breite_aus_grad(52));
     EXPECT_EQ(saetze[1].AZIMUT10, std::lrint(10 * h.azimut));
     EXPECT_EQ(saetze[1].HOEHE10, std::lrint(10 * h.hoehe));
+}
+
+TEST_F(Katalog, PrecessionLeavesTheLastRecordsPosition) {
+    ZUSTAND.JAHR = 1850;
+    ZUSTAND.JUL_DATUM = 2396759;
+    ZUSTAND.BREITE = 52;
+    ZUSTAND.STERNZEIT = 7;
+    saetze[1].REKT_HHMM = 1836;
+    saetze[1].DEKL_GGMM = 3847;
+    saetze[2].REKT_HHMM = 514;
+    saetze[2].DEKL_GGMM = -812;
+    ALLE_STERNE_BERECHNEN();
+    const real rekt = ZUSTAND.OBJ_REKTASZENSION, dekl = ZUSTAND.OBJ_DEKLINATION;
+    ZUSTAND.OBJ_REKTASZENSION = 5.14L;
+    ZUSTAND.OBJ_DEKLINATION = -8.12L;
+    PRAEZESSION_ANWENDEN();
+    EXPECT_EQ(rekt, ZUSTAND.OBJ_REKTASZENSION);
+    EXPECT_EQ(dekl, ZUSTAND.OBJ_DEKLINATION);
 }
 
 TEST_F(Katalog, PercentageInTextModeAfterEvery318Records) {

@@ -11,8 +11,7 @@ real GRADMINUTEN_AUS_GRAD(real x) { return int_r(x) + 0.6L * frac(x); }
 PraezessionsWinkel praezessions_winkel(real jul_datum) {
     const real jahre = (jul_datum - 2451545) / 365.242199L;
     const real t = (jul_datum - 2415020) / 36525;
-    return {0.0002436479633L * jahre,
-            GRAD_ZU_RAD * (23.452L - 0.01301L * t - 1.6e-06L * t * t + 5e-07L * t * t * t)};
+    return {0.0002436479633L * jahre, GRAD_ZU_RAD * (23.452L - 0.01301L * t - 1.6e-06L * t * t + 5e-07L * t * t * t)};
 }
 
 namespace {

@@ -67,8 +67,7 @@ Horizont10 stern_schrittweise(Zustand& z, const STERN& stern, bool schnell, cons
         const real delta = GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION) * GRAD_ZU_RAD;
         r = aequ_horizont(alpha, delta, z.STERNZEIT, b);
     }
-    return {static_cast<std::int16_t>(round_even(10 * r.azimut)),
-            static_cast<std::int16_t>(round_even(10 * r.hoehe))};
+    return {static_cast<std::int16_t>(round_even(10 * r.azimut)), static_cast<std::int16_t>(round_even(10 * r.hoehe))};
 }
 
 }  // namespace

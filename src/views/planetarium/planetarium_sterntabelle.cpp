@@ -49,12 +49,13 @@ bool sicher_gerundet(double v, std::int16_t& n) {
 
 double arktan_reihe(double t) {
     const double q = t * t;
-    return t * (1 + q * (-0.3333314528 +
-                         q * (0.1999355085 +
-                              q * (-0.1420889944 +
-                                   q * (0.1065626393 +
-                                        q * (-0.0752896400 +
-                                             q * (0.0429096138 + q * (-0.0161657367 + q * 0.0028662257))))))));
+    return t *
+           (1 +
+            q * (-0.3333314528 +
+                 q * (0.1999355085 +
+                      q * (-0.1420889944 +
+                           q * (0.1065626393 +
+                                q * (-0.0752896400 + q * (0.0429096138 + q * (-0.0161657367 + q * 0.0028662257))))))));
 }
 
 const SternRichtungen& stern_richtungen(int nummer, const STERN& s) {
