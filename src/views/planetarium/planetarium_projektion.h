@@ -4,6 +4,7 @@
 // small functions of their inputs; the procedures with the program's names
 // read and write ZUSTAND and the catalogue records.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "astro/winkel.h"
@@ -73,6 +74,17 @@ bool blick_passt(real f, int k, int blick_azimut, int max_x);
 // star and its copies a turn away.
 inline Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
     return {round_even(p.k * p.f * azimut - p.x0), round_even(p.horizont_y - p.s * hoehe)};
+}
+
+// v rounded to the nearest whole number, ties to even, into n, when v lies
+// more than abstand away from a tie; false otherwise. The double-precision
+// shortcuts of the star loops use it: where their value stays within
+// abstand of the 80-bit one, both round alike beyond it.
+inline bool gewiss_gerundet(double v, double abstand, int& n) {
+    const double g = std::nearbyint(v);
+    if (std::fabs(v - g) > 0.5 - abstand) return false;
+    n = static_cast<int>(g);
+    return true;
 }
 
 // The polar disc: f = X_FAKTOR, p = POLAR_MASSSTAB, q = POLAR_Y_MASSSTAB,

@@ -39,8 +39,8 @@ constexpr double kAbstand = 1e-3;
 constexpr double kZenitNaehe = 1e-6;
 
 bool sicher_gerundet(double v, std::int16_t& n) {
-    const double g = std::nearbyint(v);
-    if (std::fabs(v - g) > 0.5 - kAbstand) return false;
+    int g = 0;
+    if (!gewiss_gerundet(v, kAbstand, g)) return false;
     n = static_cast<std::int16_t>(g);
     return true;
 }
