@@ -81,7 +81,10 @@ inline Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
 // shortcuts of the star loops use it: where their value stays within
 // abstand of the 80-bit one, both round alike beyond it.
 inline bool gewiss_gerundet(double v, double abstand, int& n) {
-    const double g = std::nearbyint(v);
+    if (!(std::fabs(v) < 0x1p51)) return false;
+    // Below 2^51 the sum has no bits below the units: it rounds v to even
+    // as the default rounding mode does, without a library call.
+    const double g = (v + 0x1.8p52) - 0x1.8p52;
     if (std::fabs(v - g) > 0.5 - abstand) return false;
     n = static_cast<int>(g);
     return true;

@@ -36,10 +36,18 @@ class Zehntel {
         for (int n = kVon; n <= kBis; ++n) {
             grad_[index(n)] = n / 10.0L;
             richtung_[index(n)] = polar_richtung(grad_[index(n)]);
+            drehung_[index(n)] = {static_cast<double>(richtung_[index(n)].cos),
+                                  static_cast<double>(richtung_[index(n)].sin)};
         }
     }
     real grad(std::int16_t n) const { return innen(n) ? grad_[index(n)] : n / 10.0L; }
     SinCos richtung(std::int16_t n) const { return innen(n) ? richtung_[index(n)] : polar_richtung(n / 10.0L); }
+    // The same direction in double (its values are doubles).
+    Drehung drehung(std::int16_t n) const {
+        if (innen(n)) return drehung_[index(n)];
+        const SinCos r = polar_richtung(n / 10.0L);
+        return {static_cast<double>(r.cos), static_cast<double>(r.sin)};
+    }
 
    private:
     static constexpr int kVon = -900, kBis = 3600;
@@ -47,6 +55,7 @@ class Zehntel {
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kVon); }
     std::array<real, kBis - kVon + 1> grad_;
     std::array<SinCos, kBis - kVon + 1> richtung_;
+    std::array<Drehung, kBis - kVon + 1> drehung_;
 };
 const Zehntel zehntel;
 
@@ -77,14 +86,15 @@ class Doppelt {
         return spiegeln_ ? x > x_grenze_ || y < y_grenze_ : x < x_grenze_ || y > y_grenze_;
     }
 
-    // The pixel of the cartesian strip or of the polar disc, when certain.
-    bool kartesisch(const STERN& s, int verschiebung, Punkt& p) const {
-        return gewiss_gerundet(spalte(s, verschiebung), kAbstand, p.x) && gewiss_gerundet(zeile(s), kAbstand, p.y);
+    // The column of the cartesian strip or the pixel of the polar disc,
+    // when certain.
+    bool kartesische_spalte(const STERN& s, int verschiebung, int& x) const {
+        return gewiss_gerundet(spalte(s, verschiebung), kAbstand, x);
     }
-    bool polar(const Polar& pol, const SinCos& richtung, const STERN& s, Punkt& p) const {
+    bool polar(const Polar& pol, const STERN& s, Punkt& p) const {
+        const Drehung r = zehntel.drehung(s.AZIMUT10);
         const double z = 90 - s.HOEHE10 * 0.1;
-        if (!gewiss_gerundet(fp_ * static_cast<double>(richtung.cos) * z, kAbstand, p.x) ||
-            !gewiss_gerundet(static_cast<double>(richtung.sin) * z * q_, kAbstand, p.y))
+        if (!gewiss_gerundet(fp_ * r.c * z, kAbstand, p.x) || !gewiss_gerundet(r.s * z * q_, kAbstand, p.y))
             return false;
         p.x += pol.cx;
         p.y += pol.cy;
@@ -100,16 +110,45 @@ class Doppelt {
     double x_grenze_, y_grenze_;
 };
 
+// The rows of the cartesian strip for every altitude in tenths from -90 to
+// 90 degrees, as the 80-bit projection gives them. They depend on
+// HORIZONT_Y and PIXEL_MASSSTAB only and are made again when one changes.
+// (With a whole PIXEL_MASSSTAB every other row lies on a tie, which the
+// double shortcut would leave to the 80-bit path.)
+class Zeilen {
+   public:
+    int zeile(const Kartesisch& k, std::int16_t n) {
+        if (n < kVon || n > kBis) return kartesisch(k, 0, zehntel.grad(n)).y;
+        if (!belegt_ || k.horizont_y != horizont_y_ || k.s != s_) {
+            belegt_ = true;
+            horizont_y_ = k.horizont_y;
+            s_ = k.s;
+            for (int i = kVon; i <= kBis; ++i)
+                zeile_[static_cast<std::size_t>(i - kVon)] =
+                    kartesisch(k, 0, zehntel.grad(static_cast<std::int16_t>(i))).y;
+        }
+        return zeile_[static_cast<std::size_t>(n - kVon)];
+    }
+
+   private:
+    static constexpr int kVon = -900, kBis = 900;
+    bool belegt_ = false;
+    int horizont_y_ = 0;
+    real s_ = 0;
+    std::array<int, kBis - kVon + 1> zeile_{};
+};
+Zeilen zeilen;
+
 // The point of a star, moved by verschiebung degrees (cartesian copies).
 Punkt stern_punkt(const Projektion& proj, const Doppelt& d, const STERN& s, int verschiebung = 0) {
     Punkt p{};
     if (proj.ist_polar) {
-        const SinCos richtung = zehntel.richtung(s.AZIMUT10);
-        if (d.polar(proj.pol, richtung, s, p)) return p;
-        return polar(proj.pol, richtung, hoehe(s));
+        if (d.polar(proj.pol, s, p)) return p;
+        return polar(proj.pol, zehntel.richtung(s.AZIMUT10), hoehe(s));
     }
-    if (d.kartesisch(s, verschiebung, p)) return p;
-    return kartesisch(proj.kart, azimut(s) + verschiebung, hoehe(s));
+    if (!d.kartesische_spalte(s, verschiebung, p.x)) p.x = kartesisch(proj.kart, azimut(s) + verschiebung, 0).x;
+    p.y = zeilen.zeile(proj.kart, s.HOEHE10);
+    return p;
 }
 
 }  // namespace
