@@ -91,6 +91,11 @@ class Katalog : public ::testing::Test {
         z.GRAFIK_AKTIV = true;
     }
     void TearDown() override { STERN_KATALOG = nullptr; }
+    static void moment(std::int16_t jahr, real breite, real sternzeit) {
+        ZUSTAND.JAHR = jahr;
+        ZUSTAND.BREITE = breite;
+        ZUSTAND.STERNZEIT = sternzeit;
+    }
 };
 
 TEST_F(Katalog, FastFieldsFrom1900To2100AndPrecessionOutside) {
@@ -115,9 +120,7 @@ TEST_F(Katalog, FastFieldsFrom1900To2100AndPrecessionOutside) {
 }
 
 TEST_F(Katalog, TenthsOfADegreeRoundedToEven) {
-    ZUSTAND.JAHR = 2000;
-    ZUSTAND.BREITE = 52;
-    ZUSTAND.STERNZEIT = 3;
+    moment(2000, 52, 3);
     saetze[1].REKT_CRAD = 100;
     saetze[1].SIN_DEKL = 50;
     saetze[1].COS_DEKL = 87;
@@ -128,10 +131,8 @@ TEST_F(Katalog, TenthsOfADegreeRoundedToEven) {
 }
 
 TEST_F(Katalog, PrecessionLeavesTheLastRecordsPosition) {
-    ZUSTAND.JAHR = 1850;
+    moment(1850, 52, 7);
     ZUSTAND.JUL_DATUM = 2396759;
-    ZUSTAND.BREITE = 52;
-    ZUSTAND.STERNZEIT = 7;
     saetze[1].REKT_HHMM = 1836;
     saetze[1].DEKL_GGMM = 3847;
     saetze[2].REKT_HHMM = 514;
