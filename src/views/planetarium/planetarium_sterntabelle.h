@@ -28,8 +28,7 @@ struct SternRichtungen {
 // the record is first seen or its fields have changed.
 const SternRichtungen& stern_richtungen(int nummer, const STERN& stern);
 
-// A rotation, row by row: horizon x (towards the south meridian point's
-// opposite, as the step-by-step formulas), y, z (zenith).
+// A rotation, row by row: into horizon x (north), y (east), z (zenith).
 struct Drehmatrix {
     Richtung zeile[3];
 };
@@ -45,7 +44,7 @@ struct Horizont10 {
     std::int16_t azimut, hoehe;
 };
 // The direction turned by m, its azimuth and altitude (radians) times
-// faktor rounded to whole numbers. False where the result is not certain
+// faktor (radians to tenths of a degree) rounded to whole numbers. False where the result is not certain
 // to be that of the step-by-step conversion.
 bool horizont10_schaetzen(const Drehmatrix& m, const Richtung& r, double faktor, Horizont10& ergebnis);
 
