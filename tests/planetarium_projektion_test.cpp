@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/koordinaten.h"
 #include "catalog/sterne.h"
 #include "platform/console.h"
 #include "platform/display.h"
@@ -90,6 +91,11 @@ class Katalog : public ::testing::Test {
         z.GRAFIK_AKTIV = true;
     }
     void TearDown() override { STERN_KATALOG = nullptr; }
+    static void moment(std::int16_t jahr, real breite, real sternzeit) {
+        ZUSTAND.JAHR = jahr;
+        ZUSTAND.BREITE = breite;
+        ZUSTAND.STERNZEIT = sternzeit;
+    }
 };
 
 TEST_F(Katalog, FastFieldsFrom1900To2100AndPrecessionOutside) {
@@ -114,9 +120,7 @@ TEST_F(Katalog, FastFieldsFrom1900To2100AndPrecessionOutside) {
 }
 
 TEST_F(Katalog, TenthsOfADegreeRoundedToEven) {
-    ZUSTAND.JAHR = 2000;
-    ZUSTAND.BREITE = 52;
-    ZUSTAND.STERNZEIT = 3;
+    moment(2000, 52, 3);
     saetze[1].REKT_CRAD = 100;
     saetze[1].SIN_DEKL = 50;
     saetze[1].COS_DEKL = 87;
@@ -124,6 +128,22 @@ TEST_F(Katalog, TenthsOfADegreeRoundedToEven) {
     const Horizont h = STERN_HORIZONT_SCHNELL(saetze[1], 3, breite_aus_grad(52));
     EXPECT_EQ(saetze[1].AZIMUT10, std::lrint(10 * h.azimut));
     EXPECT_EQ(saetze[1].HOEHE10, std::lrint(10 * h.hoehe));
+}
+
+TEST_F(Katalog, PrecessionLeavesTheLastRecordsPosition) {
+    moment(1850, 52, 7);
+    ZUSTAND.JUL_DATUM = 2396759;
+    saetze[1].REKT_HHMM = 1836;
+    saetze[1].DEKL_GGMM = 3847;
+    saetze[2].REKT_HHMM = 514;
+    saetze[2].DEKL_GGMM = -812;
+    ALLE_STERNE_BERECHNEN();
+    const real rekt = ZUSTAND.OBJ_REKTASZENSION, dekl = ZUSTAND.OBJ_DEKLINATION;
+    ZUSTAND.OBJ_REKTASZENSION = 5.14L;
+    ZUSTAND.OBJ_DEKLINATION = -8.12L;
+    PRAEZESSION_ANWENDEN();
+    EXPECT_EQ(rekt, ZUSTAND.OBJ_REKTASZENSION);
+    EXPECT_EQ(dekl, ZUSTAND.OBJ_DEKLINATION);
 }
 
 TEST_F(Katalog, PercentageInTextModeAfterEvery318Records) {

@@ -155,6 +155,59 @@ TEST_F(Himmel, StarsNearNorthAreDrawnAgainOneTurnAway) {
     EXPECT_EQ(saetze[2].BILD_X, kopie.x);
 }
 
+// The stored places are those of the 80-bit projection for every tenth,
+// also where a pixel falls on a tie (odd tenths at a whole vertical scale
+// of 5) and after the horizon or the scale has moved.
+TEST_F(Himmel, StoredPlacesAreThoseOfTheProjectionForEveryTenth) {
+    std::vector<Satz> liste;
+    for (int az = 0; az < 3600; az += 7)
+        for (int h = -300; h <= 900; h += 37) liste.push_back({az, h, 0});
+    struct Fall {
+        char wahl;
+        int k, horizont_y;
+        real s, p, q;
+    };
+    for (const Fall f : {Fall{'K', 6, 160, 5, 0, 0}, Fall{'K', 6, 203, 5, 0, 0}, Fall{'K', 11, 203, 10, 0, 0},
+                         Fall{'K', 3, 400, 3, 0, 0}, Fall{'P', 0, 0, 0, 2.5L, 1.9L}, Fall{'P', 0, 0, 0, 5, 3.75L}}) {
+        SCOPED_TRACE(testing::Message() << f.wahl << f.k << " " << f.horizont_y);
+        katalog({});
+        saetze.assign(liste.size() + 1, STERN{});
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            saetze[i + 1].AZIMUT10 = static_cast<std::int16_t>(liste[i].az10);
+            saetze[i + 1].HOEHE10 = static_cast<std::int16_t>(liste[i].h10);
+        }
+        for (std::size_t i = 0; i + 1 < saetze.size(); ++i) saetze[i].NAECHSTER = &saetze[i + 1];
+        STERN_KATALOG = saetze.data();
+        Zustand& z = ZUSTAND;
+        z.STERN_ANZAHL = static_cast<std::int16_t>(liste.size());
+        int gesetzt = 0;
+        if (f.wahl == 'K') {
+            z.MASSSTAB = static_cast<std::int16_t>(f.k);
+            z.PIXEL_MASSSTAB = f.s;
+            z.HORIZONT_Y = static_cast<std::int16_t>(f.horizont_y);
+            z.X_VERSATZ = static_cast<std::int16_t>(x_versatz(kF, f.k, 180, 639));
+            STERNE_KARTESISCH();
+        } else {
+            polar_region(f.p, f.q);
+            STERNE_POLAR();
+        }
+        for (std::size_t i = 1; i < saetze.size(); ++i) {
+            const real az = saetze[i].AZIMUT10 / 10.0L, h = saetze[i].HOEHE10 / 10.0L;
+            const Punkt soll = f.wahl == 'K' ? kart_punkt(az, h) : polar_punkt(f.p, f.q, az, h);
+            // Stars near north may keep the column of their copy a turn away.
+            const bool kopie = f.wahl == 'K' && (saetze[i].AZIMUT10 > 2800 || saetze[i].AZIMUT10 < 800);
+            if (saetze[i].BILD_X != 0 && !kopie) {
+                ASSERT_EQ(saetze[i].BILD_X, soll.x) << i;
+            }
+            if (saetze[i].BILD_Y != 0) {
+                ASSERT_EQ(saetze[i].BILD_Y, soll.y) << i;
+            }
+            gesetzt += saetze[i].BILD_Y != 0;
+        }
+        EXPECT_GT(gesetzt, 100);
+    }
+}
+
 TEST_F(Himmel, CartesianVisibilityStopsAtTheFrame) {
     // Below y 330 or left of x 31 nothing is drawn and nothing stored.
     const Punkt unten = kart_punkt(180, -57);

@@ -8,6 +8,12 @@
 
 real GRADMINUTEN_AUS_GRAD(real x) { return int_r(x) + 0.6L * frac(x); }
 
+PraezessionsWinkel praezessions_winkel(real jul_datum) {
+    const real jahre = (jul_datum - 2451545) / 365.242199L;
+    const real t = (jul_datum - 2415020) / 36525;
+    return {0.0002436479633L * jahre, GRAD_ZU_RAD * (23.452L - 0.01301L * t - 1.6e-06L * t * t + 5e-07L * t * t * t)};
+}
+
 namespace {
 
 // OBJ_REKTASZENSION and OBJ_DEKLINATION from J2000.0 to the mean equinox of
@@ -16,11 +22,8 @@ void praezession_bis_datum(Zustand& z) {
     const real alpha = STUNDEN_ZU_RAD * GRAD_AUS_GRADMINUTEN(z.OBJ_REKTASZENSION);
     const real delta = GRAD_ZU_RAD * GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION);
 
-    // General precession in longitude since J2000.0, and the obliquity of date.
-    const real jahre = (z.JUL_DATUM - 2451545) / 365.242199L;
-    const real p = 0.0002436479633L * jahre;
-    const real t = (z.JUL_DATUM - 2415020) / 36525;
-    const real eps = GRAD_ZU_RAD * (23.452L - 0.01301L * t - 1.6e-06L * t * t + 5e-07L * t * t * t);
+    const PraezessionsWinkel w = praezessions_winkel(z.JUL_DATUM);
+    const real p = w.laenge, eps = w.schiefe;
     const real ce = kosinus(eps), se = sinus(eps);
 
     // Equatorial to ecliptic.

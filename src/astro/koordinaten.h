@@ -13,6 +13,14 @@ real GRADMINUTEN_AUS_GRAD(real x);
 // ascension too.
 void PRAEZESSION_ANWENDEN();
 
+// The angles of that precession for a Julian date, radians: the general
+// precession in longitude since J2000.0 and the obliquity of date.
+struct PraezessionsWinkel {
+    real laenge;
+    real schiefe;
+};
+PraezessionsWinkel praezessions_winkel(real jul_datum);
+
 // Azimuth (degrees from north through east, 0..360), altitude and
 // culmination altitude (degrees).
 struct AzimutHoehe {

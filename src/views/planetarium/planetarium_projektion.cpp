@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "runtime/number_text.h"
 #include "state/zustand.h"
+#include "views/planetarium/planetarium_sterntabelle.h"
 
 namespace {
 
@@ -49,26 +50,49 @@ Horizont STERN_HORIZONT_SCHNELL(const STERN& stern, real sternzeit, const Breite
 
 bool ohne_praezession(std::int32_t jahr) { return jahr >= 1900 && jahr <= 2100; }
 
+namespace {
+
+// The step-by-step conversion of one record: from the fast fields, or
+// precessed from its catalogue position (through OBJ_REKTASZENSION and
+// OBJ_DEKLINATION, which keep the last record's values).
+Horizont10 stern_schrittweise(Zustand& z, const STERN& stern, bool schnell, const Breite& b) {
+    Horizont r;
+    if (schnell) {
+        r = STERN_HORIZONT_SCHNELL(stern, z.STERNZEIT, b);
+    } else {
+        z.OBJ_REKTASZENSION = stern.REKT_HHMM / 100.0L;
+        z.OBJ_DEKLINATION = stern.DEKL_GGMM / 100.0L;
+        PRAEZESSION_ANWENDEN();
+        const real alpha = GRAD_AUS_GRADMINUTEN(z.OBJ_REKTASZENSION);
+        const real delta = GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION) * GRAD_ZU_RAD;
+        r = aequ_horizont(alpha, delta, z.STERNZEIT, b);
+    }
+    return {static_cast<std::int16_t>(round_even(10 * r.azimut)), static_cast<std::int16_t>(round_even(10 * r.hoehe))};
+}
+
+}  // namespace
+
 void ALLE_STERNE_BERECHNEN() {
     Zustand& z = ZUSTAND;
     const Breite b = breite_aus_grad(ORTS_BREITE_GRAD());
     const bool schnell = ohne_praezession(z.JAHR);
     const int anzahl = z.STERN_ANZAHL;
+    // The rotation of the moment for all records, and radians to tenths of
+    // a degree as each path converts them.
+    Drehmatrix m = horizont_drehung(z.STERNZEIT, b);
+    if (!schnell) m = m * praezessions_drehung(z.JUL_DATUM);
+    const double faktor = static_cast<double>(schnell ? 10 / GRAD_ZU_RAD : 10 * RAD_ZU_GRAD);
     STERN* stern = STERN_KATALOG ? STERN_KATALOG->NAECHSTER : nullptr;
     for (int i = 1; i <= anzahl && stern; ++i, stern = stern->NAECHSTER) {
-        Horizont r;
-        if (schnell) {
-            r = STERN_HORIZONT_SCHNELL(*stern, z.STERNZEIT, b);
-        } else {
-            z.OBJ_REKTASZENSION = stern->REKT_HHMM / 100.0L;
-            z.OBJ_DEKLINATION = stern->DEKL_GGMM / 100.0L;
-            PRAEZESSION_ANWENDEN();
-            const real alpha = GRAD_AUS_GRADMINUTEN(z.OBJ_REKTASZENSION);
-            const real delta = GRAD_AUS_GRADMINUTEN(z.OBJ_DEKLINATION) * GRAD_ZU_RAD;
-            r = aequ_horizont(alpha, delta, z.STERNZEIT, b);
-        }
-        stern->AZIMUT10 = static_cast<std::int16_t>(round_even(10 * r.azimut));
-        stern->HOEHE10 = static_cast<std::int16_t>(round_even(10 * r.hoehe));
+        const SternRichtungen& richtung = stern_richtungen(i, *stern);
+        // The last precessed record always goes step by step, for the
+        // values it leaves in OBJ_REKTASZENSION and OBJ_DEKLINATION.
+        const bool letzter = !schnell && (i == anzahl || !stern->NAECHSTER);
+        Horizont10 e;
+        if (letzter || !horizont10_schaetzen(m, schnell ? richtung.schnell : richtung.genau, faktor, e))
+            e = stern_schrittweise(z, *stern, schnell, b);
+        stern->AZIMUT10 = e.azimut;
+        stern->HOEHE10 = e.hoehe;
         if (!z.GRAFIK_AKTIV && i % kFortschrittSchritt == 0) {
             con::gotoxy(57, 19);
             con::write(fmt_int(round_even(100.0L * i / anzahl), 3));

@@ -4,6 +4,7 @@
 // small functions of their inputs; the procedures with the program's names
 // read and write ZUSTAND and the catalogue records.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "astro/winkel.h"
@@ -73,6 +74,20 @@ bool blick_passt(real f, int k, int blick_azimut, int max_x);
 // star and its copies a turn away.
 inline Punkt kartesisch(const Kartesisch& p, real azimut, real hoehe) {
     return {round_even(p.k * p.f * azimut - p.x0), round_even(p.horizont_y - p.s * hoehe)};
+}
+
+// v rounded to the nearest whole number, ties to even, into n, when v lies
+// more than abstand away from a tie; false otherwise. The double-precision
+// shortcuts of the star loops use it: where their value stays within
+// abstand of the 80-bit one, both round alike beyond it.
+inline bool gewiss_gerundet(double v, double abstand, int& n) {
+    if (!(std::fabs(v) < 0x1p51)) return false;
+    // Below 2^51 the sum has no bits below the units: it rounds v to even
+    // as the default rounding mode does, without a library call.
+    const double g = (v + 0x1.8p52) - 0x1.8p52;
+    if (std::fabs(v - g) > 0.5 - abstand) return false;
+    n = static_cast<int>(g);
+    return true;
 }
 
 // The polar disc: f = X_FAKTOR, p = POLAR_MASSSTAB, q = POLAR_Y_MASSSTAB,

@@ -36,10 +36,18 @@ class Zehntel {
         for (int n = kVon; n <= kBis; ++n) {
             grad_[index(n)] = n / 10.0L;
             richtung_[index(n)] = polar_richtung(grad_[index(n)]);
+            drehung_[index(n)] = {static_cast<double>(richtung_[index(n)].cos),
+                                  static_cast<double>(richtung_[index(n)].sin)};
         }
     }
     real grad(std::int16_t n) const { return innen(n) ? grad_[index(n)] : n / 10.0L; }
     SinCos richtung(std::int16_t n) const { return innen(n) ? richtung_[index(n)] : polar_richtung(n / 10.0L); }
+    // The same direction in double (its values are doubles).
+    Drehung drehung(std::int16_t n) const {
+        if (innen(n)) return drehung_[index(n)];
+        const SinCos r = polar_richtung(n / 10.0L);
+        return {static_cast<double>(r.cos), static_cast<double>(r.sin)};
+    }
 
    private:
     static constexpr int kVon = -900, kBis = 3600;
@@ -47,46 +55,101 @@ class Zehntel {
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kVon); }
     std::array<real, kBis - kVon + 1> grad_;
     std::array<SinCos, kBis - kVon + 1> richtung_;
+    std::array<Drehung, kBis - kVon + 1> drehung_;
 };
 const Zehntel zehntel;
 
 real azimut(const STERN& s) { return zehntel.grad(s.AZIMUT10); }
 real hoehe(const STERN& s) { return zehntel.grad(s.HOEHE10); }
 
-// The point of a star, moved by verschiebung degrees (cartesian copies).
-Punkt stern_punkt(const Projektion& proj, const STERN& s, int verschiebung = 0) {
-    if (proj.ist_polar) return polar(proj.pol, zehntel.richtung(s.AZIMUT10), hoehe(s));
-    return kartesisch(proj.kart, azimut(s) + verschiebung, hoehe(s));
-}
-
-// A cartesian copy of a star that cannot show and has no figure line
-// draws and records nothing; this finds those outside the visible columns
-// or below the visible rows without the 80-bit projection. In double the
-// column and row (below 10^6 pixels) lie within 1e-9 pixel of the 80-bit
-// ones, so a copy more than 0.1 pixel beyond a limit's rounding (30.5 to
-// 30 for the first visible column 31) is beyond it in both.
-class Grobe {
+// The projection in double precision, for the two questions of every star
+// that need no 80-bit arithmetic. In double the column and row (below 10^6
+// pixels) lie within 1e-9 pixel of the 80-bit ones. So a cartesian copy
+// more than 0.1 pixel beyond a limit's rounding (30.5 to 30 for the first
+// visible column 31) is beyond it in both, and a pixel more than 1e-6 from
+// a tie rounds to the same whole number in both.
+class Doppelt {
    public:
-    explicit Grobe(const Projektion& proj)
+    explicit Doppelt(const Projektion& proj)
         : kf_(proj.kart.k * static_cast<double>(proj.kart.f)),
           x0_(proj.kart.x0),
           hy_(proj.kart.horizont_y),
           s_(static_cast<double>(proj.kart.s)),
+          fp_(static_cast<double>(proj.pol.f * proj.pol.p)),
+          q_(static_cast<double>(proj.pol.q)),
           spiegeln_(proj.spiegeln),
           x_grenze_(proj.spiegeln ? proj.max_x - 30.4 : 30.4),
           y_grenze_(proj.spiegeln ? proj.max_y - 330 + 0.4 : 329.6) {}
 
     bool gewiss_unsichtbar(const STERN& s, int verschiebung) const {
-        const double x = kf_ * (s.AZIMUT10 * 0.1 + verschiebung) - x0_;
-        const double y = hy_ - s_ * (s.HOEHE10 * 0.1);
+        const double x = spalte(s, verschiebung), y = zeile(s);
         return spiegeln_ ? x > x_grenze_ || y < y_grenze_ : x < x_grenze_ || y > y_grenze_;
     }
 
+    // The column of the cartesian strip or the pixel of the polar disc,
+    // when certain.
+    bool kartesische_spalte(const STERN& s, int verschiebung, int& x) const {
+        return gewiss_gerundet(spalte(s, verschiebung), kAbstand, x);
+    }
+    bool polar(const Polar& pol, const STERN& s, Punkt& p) const {
+        const Drehung r = zehntel.drehung(s.AZIMUT10);
+        const double z = 90 - s.HOEHE10 * 0.1;
+        if (!gewiss_gerundet(fp_ * r.c * z, kAbstand, p.x) || !gewiss_gerundet(r.s * z * q_, kAbstand, p.y))
+            return false;
+        p.x += pol.cx;
+        p.y += pol.cy;
+        return true;
+    }
+
    private:
-    double kf_, x0_, hy_, s_;
+    static constexpr double kAbstand = 1e-6;
+    double spalte(const STERN& s, int verschiebung) const { return kf_ * (s.AZIMUT10 * 0.1 + verschiebung) - x0_; }
+    double zeile(const STERN& s) const { return hy_ - s_ * (s.HOEHE10 * 0.1); }
+    double kf_, x0_, hy_, s_, fp_, q_;
     bool spiegeln_;
     double x_grenze_, y_grenze_;
 };
+
+// The rows of the cartesian strip for every altitude in tenths from -90 to
+// 90 degrees, as the 80-bit projection gives them. They depend on
+// HORIZONT_Y and PIXEL_MASSSTAB only and are made again when one changes.
+// (With a whole PIXEL_MASSSTAB every other row lies on a tie, which the
+// double shortcut would leave to the 80-bit path.)
+class Zeilen {
+   public:
+    int zeile(const Kartesisch& k, std::int16_t n) {
+        if (n < kVon || n > kBis) return kartesisch(k, 0, zehntel.grad(n)).y;
+        if (!belegt_ || k.horizont_y != horizont_y_ || k.s != s_) {
+            belegt_ = true;
+            horizont_y_ = k.horizont_y;
+            s_ = k.s;
+            for (int i = kVon; i <= kBis; ++i)
+                zeile_[static_cast<std::size_t>(i - kVon)] =
+                    kartesisch(k, 0, zehntel.grad(static_cast<std::int16_t>(i))).y;
+        }
+        return zeile_[static_cast<std::size_t>(n - kVon)];
+    }
+
+   private:
+    static constexpr int kVon = -900, kBis = 900;
+    bool belegt_ = false;
+    int horizont_y_ = 0;
+    real s_ = 0;
+    std::array<int, kBis - kVon + 1> zeile_{};
+};
+Zeilen zeilen;
+
+// The point of a star, moved by verschiebung degrees (cartesian copies).
+Punkt stern_punkt(const Projektion& proj, const Doppelt& d, const STERN& s, int verschiebung = 0) {
+    Punkt p{};
+    if (proj.ist_polar) {
+        if (d.polar(proj.pol, s, p)) return p;
+        return polar(proj.pol, zehntel.richtung(s.AZIMUT10), hoehe(s));
+    }
+    if (!d.kartesische_spalte(s, verschiebung, p.x)) p.x = kartesisch(proj.kart, azimut(s) + verschiebung, 0).x;
+    p.y = zeilen.zeile(proj.kart, s.HOEHE10);
+    return p;
+}
 
 }  // namespace
 
@@ -124,7 +187,7 @@ void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int ve
     }
     if (!hat_figurenlinie(stern, i) || !stern.NAECHSTER) return;
     const STERN& n = *stern.NAECHSTER;
-    const Punkt q = proj.gespiegelt(stern_punkt(proj, n, verschiebung));
+    const Punkt q = proj.gespiegelt(stern_punkt(proj, Doppelt(proj), n, verschiebung));
     if (std::abs(p.x - q.x) > kLinieMaxX) return;
     if (!proj.ist_polar && std::abs(p.y - q.y) > kLinieMaxY) return;
     gr::setlinestyle(gr::USERBIT_LINE, kFigurenMuster, gr::NORM_WIDTH);
@@ -134,31 +197,33 @@ void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int ve
 
 void STERNE_KARTESISCH() {
     const Projektion proj = aktuelle_projektion();
-    const Grobe grob(proj);
+    const Doppelt d(proj);
     solide();
     alle_sterne([&](STERN& s, int i) {
         s.BILD_X = 0;
         s.BILD_Y = 0;
-        const real a = azimut(s);
         const bool linie = hat_figurenlinie(s, i) && s.NAECHSTER;
         auto zeichnen = [&](int verschiebung) {
-            if (linie || !grob.gewiss_unsichtbar(s, verschiebung))
-                STERN_ZEICHNEN(s, i, stern_punkt(proj, s, verschiebung), proj, verschiebung);
+            if (linie || !d.gewiss_unsichtbar(s, verschiebung))
+                STERN_ZEICHNEN(s, i, stern_punkt(proj, d, s, verschiebung), proj, verschiebung);
         };
         zeichnen(0);
-        if (a > 280) zeichnen(-360);
-        if (a < 80) zeichnen(360);
+        // The azimuth n / 10 is above 280 exactly when n is above 2800
+        // (280 is exact, and the division rounds monotonically); so for 80.
+        if (s.AZIMUT10 > 2800) zeichnen(-360);
+        if (s.AZIMUT10 < 800) zeichnen(360);
     });
 }
 
 void STERNE_POLAR() {
     const Projektion proj = aktuelle_projektion();
     const real grenze = polar_grenze(proj.pol.p);
+    const Doppelt d(proj);
     solide();
     alle_sterne([&](STERN& s, int i) {
         s.BILD_X = 0;
         s.BILD_Y = 0;
         if (hoehe(s) <= grenze) return;
-        STERN_ZEICHNEN(s, i, stern_punkt(proj, s), proj, 0);
+        STERN_ZEICHNEN(s, i, stern_punkt(proj, d, s), proj, 0);
     });
 }
