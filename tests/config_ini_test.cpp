@@ -9,6 +9,7 @@
 #include "config/zv4_ini.h"
 #include "files/zeilen.h"
 #include "runtime/cp437.h"
+#include "support/ini_datei.h"
 
 namespace {
 
@@ -16,40 +17,11 @@ bool lesen(std::string_view bytes, zv4ini::Konfiguration& k) {
     return zv4ini::lesen(konfig::zeilen(bytes, zv4ini::kGelesenZeilen, zv4ini::kZeilenLaenge), k);
 }
 
-// A valid file of 20 lines as setup writes it; line i (1-based) replaced
-// where the test says so.
-std::string datei(std::map<int, std::string> ersatz = {}, const char* ende = "\r\n") {
-    std::vector<std::string> z = {std::string("Münster    "_cp),
-                                  "  -7.36",
-                                  " 52.00",
-                                  "  1",
-                                  "St. Lucia  ",
-                                  "  61.00",
-                                  " 14.00",
-                                  " -4",
-                                  "\x1b*'",
-                                  "\x1b"
-                                  "3\x13",
-                                  "\x1b"
-                                  "2",
-                                  "\x1b@",
-                                  "NOPrint",
-                                  "Color",
-                                  "  4711",
-                                  "   815",
-                                  "  2001",
-                                  "  9998",
-                                  "    42",
-                                  "Ende"};
-    for (auto& [nr, text] : ersatz) z[static_cast<std::size_t>(nr - 1)] = text;
-    std::string out;
-    for (auto& s : z) out += s + ende;
-    return out;
-}
+using zvtest::ini_datei;
 
 TEST(Zv4IniLesen, ReadsAllFieldsOfAFileAsSetupWritesIt) {
     zv4ini::Konfiguration k;
-    ASSERT_TRUE(lesen(datei(), k));
+    ASSERT_TRUE(lesen(ini_datei(), k));
     EXPECT_EQ(k.ORTS_NAME[1], "Münster    "_cp);
     EXPECT_EQ(k.ORTS_LAENGE[1], "  -7.36");
     EXPECT_EQ(k.ORTS_BREITE[1], " 52.00");
@@ -110,26 +82,26 @@ TEST(Zv4IniLesen, NumberLinesAndTheirRangesDecideWhetherTheFileIsDefective) {
     };
     for (const Fall& f : faelle) {
         zv4ini::Konfiguration k;
-        EXPECT_EQ(lesen(datei({{f.zeile, f.text}}), k), f.gueltig) << "line " << f.zeile << " \"" << f.text << "\"";
+        EXPECT_EQ(lesen(ini_datei({{f.zeile, f.text}}), k), f.gueltig) << "line " << f.zeile << " \"" << f.text << "\"";
     }
 }
 
 TEST(Zv4IniLesen, CutsLinesToTheirMaximumLengthAndKeepsBlanks) {
     zv4ini::Konfiguration k;
     ASSERT_TRUE(
-        lesen(datei({{1, "Recklinghausen-Süd"}, {5, ""}, {13, "HP_Jet "}, {14, "Mono"}, {9, "\x1bZ12345"}}), k));
+        lesen(ini_datei({{1, "Recklinghausen-Süd"}, {5, ""}, {13, "HP_Jet "}, {14, "Mono"}, {9, "\x1bZ12345"}}), k));
     EXPECT_EQ(k.ORTS_NAME[1], "Recklinghau");
     EXPECT_EQ(k.ORTS_NAME[2], "");
     EXPECT_EQ(k.DRUCKER_ART, "HP_Jet ");
     EXPECT_EQ(k.MONITOR_ART, "Mono");
     EXPECT_EQ(k.DRUCKGRAFIK, "\x1bZ1");
-    ASSERT_TRUE(lesen(datei({{13, "HP_Jet"}, {14, "Colorful"}}), k));
+    ASSERT_TRUE(lesen(ini_datei({{13, "HP_Jet"}, {14, "Colorful"}}), k));
     EXPECT_EQ(k.DRUCKER_ART, "HP_Jet");
     EXPECT_EQ(k.MONITOR_ART, "Color");
 }
 
 TEST(Zv4IniLesen, LinesAfterTheFourteenthDoNotMatter) {
-    const std::string voll = datei();
+    const std::string voll = ini_datei();
     std::string vierzehn;
     for (const std::string& z : konfig::zeilen(voll, 14, 80)) vierzehn += std::string(z) + "\r\n";
     zv4ini::Konfiguration k;
@@ -139,7 +111,7 @@ TEST(Zv4IniLesen, LinesAfterTheFourteenthDoNotMatter) {
 }
 
 TEST(Zv4IniLesen, AFileEndingAfterLineEightReadsTheRestAsEmpty) {
-    const std::string voll = datei();
+    const std::string voll = ini_datei();
     const std::string acht = voll.substr(0, voll.find("\x1b*'"));
     zv4ini::Konfiguration k;
     k.MONITOR_ART = "Color";
@@ -154,7 +126,7 @@ TEST(Zv4IniLesen, AFileEndingAfterLineEightReadsTheRestAsEmpty) {
 TEST(Zv4IniLesen, LineEndsOfAnyDosOrUnixKind) {
     zv4ini::Konfiguration k;
     for (const char* ende : {"\r\n", "\n", "\r"}) {
-        ASSERT_TRUE(lesen(datei({}, ende), k)) << "line end " << int(ende[0]);
+        ASSERT_TRUE(lesen(ini_datei({}, ende), k)) << "line end " << int(ende[0]);
         EXPECT_EQ(k.ORTS_LAENGE[2], "  61.00");
         EXPECT_EQ(k.MONITOR_ART, "Color");
     }

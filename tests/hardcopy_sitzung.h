@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/cp437.h"
+#include "support/ini_datei.h"
 #include "support/session.h"
 
 namespace hardcopy_test {
@@ -14,33 +15,7 @@ namespace hardcopy_test {
 // commands the setup program writes for it.
 inline std::string zv4_ini(const std::string& drucker, const std::string& monitor) {
     const std::string grafik = drucker == "Nadel_9" ? "\x1bZ" : "\x1b*'";
-    const std::string zeilen[] = {
-        "Münster    ",
-        "  -7.36",
-        " 52.00",
-        "  1",
-        "St. Lucia  ",
-        "  61.00",
-        " 14.00",
-        " -4",
-        grafik,
-        "\x1b"
-        "3\x13",
-        "\x1b"
-        "2",
-        "\x1b@",
-        drucker,
-        monitor,
-        "  4711",
-        "   815",
-        "  2001",
-        "  9998",
-        "    42",
-        "Testkonfiguration",
-    };
-    std::string text;
-    for (const auto& z : zeilen) text += cp437::from_utf8(z) + "\r\n";
-    return text;
+    return zvtest::ini_datei({{9, grafik}, {13, drucker}, {14, monitor}, {20, "Testkonfiguration"}});
 }
 
 // Main menu for the date typed in (or today's, jahr = 0), key J, then the

@@ -13,6 +13,7 @@
 
 #include "runtime/cp437.h"
 #include "setup/ini_ziel.h"
+#include "support/ini_datei.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
@@ -60,22 +61,12 @@ std::vector<std::string> zeilen(const std::string& datei) {
     return z;
 }
 
-const std::vector<std::string> kVorgabeZeilen = {"M\x81nster    ",
-                                                 "  -7.36",
-                                                 " 52.00",
-                                                 "  1",
-                                                 "St. Lucia  ",
-                                                 "  61.00",
-                                                 " 14.00",
-                                                 " -4",
-                                                 "\x1b*'",
-                                                 "\x1b"
-                                                 "3\x13",
-                                                 "\x1b"
-                                                 "2",
-                                                 "\x1b@",
-                                                 "NOPrint",
-                                                 "Color"};
+// Lines 1 to 14 of the default file, as written (code page 437).
+const std::vector<std::string> kVorgabeZeilen = [] {
+    std::vector<std::string> z;
+    for (std::size_t i = 0; i < 14; ++i) z.push_back(cp437::from_utf8(zvtest::vorgabe_zeilen()[i]));
+    return z;
+}();
 
 TEST(Setup, ReturnEverywhereWritesTheDefaultSitesInTheirWidths) {
     const zvtest::Result r = setup(skript(Durchgang{}));

@@ -10,6 +10,7 @@
 #include "runtime/cp437.h"
 #include "shell/konfiguration.h"
 #include "state/zustand.h"
+#include "support/ini_datei.h"
 #include "support/inprocess.h"
 #include "support/session.h"
 
@@ -17,31 +18,7 @@ namespace {
 
 std::string ini(const std::string& name1 = "Münster    ", const std::string& laenge1 = "  -7.36",
                 const std::string& monitor = "Color") {
-    const std::string lines[] = {name1,
-                                 laenge1,
-                                 " 52.00",
-                                 "  1",
-                                 "St. Lucia  ",
-                                 "  61.00",
-                                 " 14.00",
-                                 " -4",
-                                 "\x1b*'",
-                                 "\x1b"
-                                 "3\x13",
-                                 "\x1b"
-                                 "2",
-                                 "\x1b@",
-                                 "HP_Jet ",
-                                 monitor,
-                                 "  4711",
-                                 "   815",
-                                 "  2001",
-                                 "  9998",
-                                 "    42",
-                                 "Ende"};
-    std::string text;
-    for (const std::string& l : lines) text += cp437::from_utf8(l) + "\r\n";
-    return text;
+    return zvtest::ini_datei({{1, name1}, {2, laenge1}, {13, "HP_Jet "}, {14, monitor}});
 }
 
 TEST(KonfigurationLesen, StoresTheLinesInZustandFindingTheFileInAnyCase) {
