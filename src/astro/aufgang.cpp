@@ -25,8 +25,13 @@ void stunde_minute(real t, int& stunde, int& minute) {
 }  // namespace
 
 Halbbogen STUNDENWINKEL_HORIZONT(real phi, real delta) {
-    const real p = GRAD_ZU_RAD * phi, d = GRAD_ZU_RAD * delta;
-    const real x = ((kosinus(kHorizont) - sinus(p) * sinus(d)) / kosinus(p)) / kosinus(d);
+    const real p = GRAD_ZU_RAD * phi;
+    return stundenwinkel_horizont({sinus(p), kosinus(p)}, delta);
+}
+
+Halbbogen stundenwinkel_horizont(SinCos breite, real delta) {
+    const real d = GRAD_ZU_RAD * delta;
+    const real x = ((kosinus(kHorizont) - breite.sin * sinus(d)) / breite.cos) / kosinus(d);
     Halbbogen h{0, false};
     real w = 1 - x * x;
     if (w <= 0) {

@@ -2,6 +2,7 @@
 // rise and set azimuths and the time above the horizon. Geometric horizon
 // (zenith distance 90 degrees) for every body.
 #pragma once
+#include "astro/winkel.h"
 #include "runtime/real.h"
 
 // Times in zone time, whole hours (0..23) and minutes (0..59).
@@ -25,6 +26,10 @@ struct Halbbogen {
     bool zirkumpolar_oder_nie;
 };
 Halbbogen STUNDENWINKEL_HORIZONT(real phi, real delta);
+
+// The same from the sine and cosine of the latitude, for callers that take
+// many bodies or dates at one site.
+Halbbogen stundenwinkel_horizont(SinCos breite, real delta);
 
 // Rise azimuth in degrees from north through east at latitude phi for
 // declination delta (degrees); the set azimuth is 360 less.

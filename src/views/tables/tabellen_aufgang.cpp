@@ -21,23 +21,33 @@ TabellenHalbbogen HALBBOGEN(real delta, real phi) {
     return {h.stunden, h.zirkumpolar_oder_nie};
 }
 
-AufUntergang AUF_UNTERGANG(int n) {
-    const Zustand& z = ZUSTAND;
-    const real theta0 = sternzeit_null(z.JUL_DATUM);
-    const real delta = z.DEKLINATION[n];
+TabellenOrt tabellen_ort() {
     const real phi = ORTS_BREITE_GRAD();
-    const TabellenHalbbogen hb = HALBBOGEN(delta, phi);
+    const real p = GRAD_ZU_RAD * phi;
+    return {phi, {sinus(p), kosinus(p)}, ORTS_LAENGE_GRAD(), ZUSTAND.ZONEN_DIFFERENZ};
+}
+
+real tabellen_kulminations_hoehe(real delta, real phi) {
+    const real hc = delta + 90 - phi;
+    return hc > 90 ? 180 - hc : hc;
+}
+
+AufUntergang AUF_UNTERGANG(int n) { return AUF_UNTERGANG(n, tabellen_ort(), sternzeit_null(ZUSTAND.JUL_DATUM)); }
+
+AufUntergang AUF_UNTERGANG(int n, const TabellenOrt& ort, real theta0) {
+    const Zustand& z = ZUSTAND;
+    const real delta = z.DEKLINATION[n];
+    const Halbbogen hb = stundenwinkel_horizont(ort.breite, delta);
     const real h = hb.stunden;
     const real alpha = z.REKTASZENSION[n];
-    const real laenge = ORTS_LAENGE_GRAD();
 
     AufUntergang e;
-    e.ohne_auf_untergang = hb.ohne_auf_untergang;
+    e.ohne_auf_untergang = hb.zirkumpolar_oder_nie;
     real t = alpha + h;
     if (t > 24) t -= 24;
-    e.UNTERGANG = zonenzeit_bei_sternzeit(t, theta0, laenge, z.ZONEN_DIFFERENZ);
+    e.UNTERGANG = zonenzeit_bei_sternzeit(t, theta0, ort.laenge_grad, ort.zone);
     t = in_den_tag(alpha + 24 - h);
-    e.AUFGANG = zonenzeit_bei_sternzeit(t, theta0, laenge, z.ZONEN_DIFFERENZ);
+    e.AUFGANG = zonenzeit_bei_sternzeit(t, theta0, ort.laenge_grad, ort.zone);
     e.DURCHGANG = in_den_tag(e.UNTERGANG - h);
 
     // Time above the horizon from the rounded times; only the rise minute
@@ -55,8 +65,7 @@ AufUntergang AUF_UNTERGANG(int n) {
     const int d = b - a;
     e.SICHTBAR_STUNDEN = d / 60 + (d % 60 >= 58 ? 1 : 0);
 
-    e.KULMINATIONS_HOEHE = delta + 90 - phi;
-    if (e.KULMINATIONS_HOEHE > 90) e.KULMINATIONS_HOEHE = 180 - e.KULMINATIONS_HOEHE;
+    e.KULMINATIONS_HOEHE = tabellen_kulminations_hoehe(delta, ort.breite_grad);
     if (e.ohne_auf_untergang) {
         if (e.KULMINATIONS_HOEHE < 0) e.SICHTBAR_STUNDEN = 0;
         if (e.KULMINATIONS_HOEHE > 0) e.SICHTBAR_STUNDEN = 24;

@@ -2,6 +2,7 @@
 // the date of the row at 12 h UT, the geometric horizon, times in zone time.
 #pragma once
 #include "astro/aufgang.h"
+#include "astro/winkel.h"
 #include "runtime/real.h"
 
 struct AufUntergang {
@@ -21,6 +22,24 @@ struct TabellenHalbbogen {
 };
 TabellenHalbbogen HALBBOGEN(real delta, real phi);
 
+// What every body and row of a chart shares: the site's latitude (with its
+// sine and cosine) and longitude in degrees, and the zone difference.
+struct TabellenOrt {
+    real breite_grad;
+    SinCos breite;
+    real laenge_grad;
+    real zone;  // hours
+};
+TabellenOrt tabellen_ort();  // of ZUSTAND
+
+// Altitude at the transit (degrees) for declination delta and latitude phi
+// (degrees), folded above 90.
+real tabellen_kulminations_hoehe(real delta, real phi);
+
 // Body n (1..10) from REKTASZENSION/DEKLINATION, JUL_DATUM, the site and
 // ZONEN_DIFFERENZ of ZUSTAND.
 AufUntergang AUF_UNTERGANG(int n);
+
+// The same at the site ort, with theta0 = sternzeit_null(JUL_DATUM) of the row
+// (hours), computed once for all bodies of a row.
+AufUntergang AUF_UNTERGANG(int n, const TabellenOrt& ort, real theta0);

@@ -157,10 +157,13 @@ void ZEICHNE_AUFG() {
         gitter(20 * k - 190, fmt_int(k <= 24 ? k : k - 24), farbe, k == 24 ? 15 : 8, 17, 347);
     }
     nulllinie(530);
-    zeilen(17, false, [](int y) {
-        SICHTBARKEITS_BALKEN(AUF_UNTERGANG(nr(KOERPER_NR::sonne)), 7, 0, y);
+    // The site stays the same over the rows, the sidereal time only with the date.
+    const TabellenOrt ort = tabellen_ort();
+    zeilen(17, false, [&ort](int y) {
+        const real theta0 = sternzeit_null(ZUSTAND.JUL_DATUM);
+        SICHTBARKEITS_BALKEN(AUF_UNTERGANG(nr(KOERPER_NR::sonne), ort, theta0), 7, 0, y);
         const int k = ZUSTAND.TABELLEN_KOERPER;
-        if (k != nr(KOERPER_NR::sonne)) SICHTBARKEITS_BALKEN(AUF_UNTERGANG(k), 11, 1, y);
+        if (k != nr(KOERPER_NR::sonne)) SICHTBARKEITS_BALKEN(AUF_UNTERGANG(k, ort, theta0), 11, 1, y);
     });
 }
 
@@ -168,8 +171,10 @@ void ZEICHNE_HOEH() {
     kopf("Hoehe°"_cp, 29);
     for (int k = -3; k <= 9; ++k) gitter(400 - 37 * k, fmt_int(10 * k), k == 0 ? 15 : 7, k == 0 ? 15 : 8, 17, 347);
     nulllinie(530);
-    zeilen(17, false, [](int y) {
-        const int x = hoeh_x(AUF_UNTERGANG(ZUSTAND.TABELLEN_KOERPER).KULMINATIONS_HOEHE);
+    // Only the altitude at the transit is drawn, which needs no times.
+    const real phi = ORTS_BREITE_GRAD();
+    zeilen(17, false, [phi](int y) {
+        const int x = hoeh_x(tabellen_kulminations_hoehe(ZUSTAND.DEKLINATION[ZUSTAND.TABELLEN_KOERPER], phi));
         gr::putpixel(x, y, 15);
         if (y % 2 == 0) {
             gr::setcolor(7);
