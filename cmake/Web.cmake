@@ -7,8 +7,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(ZV_WEB_DIR ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder of the static files of the pages")
 
 # Exceptions are on: the fault screens catch them.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+add_compile_options(-fexceptions -msimd128 -mbulk-memory)
+add_link_options(-fexceptions -mbulk-memory -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
   "-sEXPORTED_FUNCTIONS=[_main,_raise]" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/fault.js")
 
 add_subdirectory(src)

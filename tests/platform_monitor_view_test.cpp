@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "platform/monitor_view.h"
 
@@ -68,13 +69,17 @@ TEST(MonitorView, ChangedBoxesCoverEachBandOfTextRowsThatChanged) {
     const auto set = [&](int x, int y) { frame.rgb[static_cast<std::size_t>(y * pc::kWidth + x)] = 0xFFFFFF; };
     set(10, 0);
     set(30, 13);
+    // Later rows of a band widen its box to the left, to the right, or lie inside it.
+    for (const auto& [x, y] : {std::pair{100, 29}, {102, 30}, {50, 33}, {120, 34}, {49, 36}, {110, 36}, {121, 41}})
+        set(x, y);
     set(5, 14 * 5 + 2);
     set(639, 349);
     const std::vector<pc::Box> boxes = pc::changed_boxes(frame, shown);
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ((std::array{boxes[0].x0, boxes[0].y0, boxes[0].x1, boxes[0].y1}), (std::array{10, 0, 31, 14}));
-    EXPECT_EQ((std::array{boxes[1].x0, boxes[1].y0, boxes[1].x1, boxes[1].y1}), (std::array{5, 70, 6, 84}));
-    EXPECT_EQ((std::array{boxes[2].x0, boxes[2].y0, boxes[2].x1, boxes[2].y1}), (std::array{639, 336, 640, 350}));
+    EXPECT_EQ((std::array{boxes[1].x0, boxes[1].y0, boxes[1].x1, boxes[1].y1}), (std::array{49, 28, 122, 42}));
+    EXPECT_EQ((std::array{boxes[2].x0, boxes[2].y0, boxes[2].x1, boxes[2].y1}), (std::array{5, 70, 6, 84}));
+    EXPECT_EQ((std::array{boxes[3].x0, boxes[3].y0, boxes[3].x1, boxes[3].y1}), (std::array{639, 336, 640, 350}));
 }
 
 }  // namespace

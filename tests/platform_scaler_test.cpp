@@ -18,7 +18,7 @@ std::vector<std::uint32_t> picture() {
     return p;
 }
 
-std::vector<std::uint32_t> scale_all(const pc::SharpScaler& s, const std::vector<std::uint32_t>& src) {
+std::vector<std::uint32_t> scale_all(pc::SharpScaler& s, const std::vector<std::uint32_t>& src) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(s.width() * s.height()));
     s.scale(src.data(), out.data(), s.width(), {0, 0, s.width(), s.height()});
     return out;
@@ -51,6 +51,22 @@ TEST(SharpScaler, OutputPixelsInsideOnePicturePixelKeepItsColour) {
             EXPECT_EQ(mixed, 0) << "whole multiples need no blending";
         }
         EXPECT_GT(pure, 0);
+    }
+}
+
+// The browser's canvas takes opaque pixels: a byte above the colour that
+// all picture pixels share stays in every output pixel, also where two are
+// mixed, and the colours are those of the picture without it.
+TEST(SharpScaler, AByteAboveTheColourSharedByThePictureIsKept) {
+    const auto src = picture();
+    std::vector<std::uint32_t> opaque(src);
+    for (std::uint32_t& p : opaque) p |= 0xFF000000u;
+    for (auto [w, h] : {std::pair{960, 720}, {1280, 960}, {1000, 750}}) {
+        pc::SharpScaler s(kW, kH);
+        s.resize(w, h);
+        const auto plain = scale_all(s, src);
+        const auto out = scale_all(s, opaque);
+        for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], plain[i] | 0xFF000000u) << w << "x" << h;
     }
 }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env node
 // Speed and size of the browser build beside the native one: page load to
 // the title picture, the main menu after the last RETURN, a planetarium
-// time step ("+") in headless Chromium against the native benchmark of the
-// same step, and the size of the .wasm gzipped. Prints the figures; passes
-// or fails nothing. Needs build/web (tools/web.sh --build-only) and the
-// native benchmarks in build/tests.
+// time step ("+") in headless Chromium against the native benchmarks of the
+// same step (the whole step against the step with the window's share of
+// showing it, the program's share against the step alone), and the size of
+// the .wasm gzipped. Prints the figures; passes or fails nothing. Needs
+// build/web (tools/web.sh --build-only) and the native benchmarks in
+// build/tests.
 //   node tools/web_bench.js [--runs N]
 'use strict';
 const fs = require('fs');
@@ -62,11 +64,14 @@ async function toMenu(page) {
   return (await settled(page)) - t;
 }
 
-function nativeStepMs() {
+// The native benchmark of the same step (ms): the "+" key as the program
+// runs it, and the same with the window's share of showing it at 1280 x 960.
+function nativeStepMs(filter) {
   const bench = path.join(ROOT, 'build/tests/tests/planetarium_bench');
   if (!fs.existsSync(bench)) return NaN;
-  const out = JSON.parse(execFileSync(bench, ['--benchmark_filter=Zeitschritt', '--benchmark_format=json']));
-  const b = out.benchmarks[0];
+  const out = JSON.parse(execFileSync(bench, [`--benchmark_filter=${filter}`, '--benchmark_repetitions=5',
+                                              '--benchmark_format=json']));
+  const b = out.benchmarks.find((x) => x.aggregate_name === 'median');
   return b.real_time / (b.time_unit === 'us' ? 1000 : b.time_unit === 'ns' ? 1e6 : 1);
 }
 
@@ -74,7 +79,7 @@ function nativeStepMs() {
   const server = await serve();
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await launch();
-  const loads = [], menus = [], steps = [];
+  const loads = [], menus = [], steps = [], programs = [];
   for (let run = 0; run < runs; ++run) {
     const page = await fresh(browser, base);
     loads.push(await page.evaluate(() => Module.zvFirstDrawn));
@@ -87,8 +92,11 @@ function nativeStepMs() {
         await settled(page, 300);
       }
       for (let i = 0; i < runs; ++i) {
+        const showing = await page.evaluate(() => Module.zvShowingMs);
         const t = await press(page, '+');
-        steps.push((await settled(page)) - t);
+        const step = (await settled(page)) - t;
+        steps.push(step);
+        programs.push(step - ((await page.evaluate(() => Module.zvShowingMs)) - showing));
       }
       if (process.env.ZV_BENCH_DEBUG) await page.screenshot({ path: '/tmp/zv_bench_planetarium.png' });
     }
@@ -97,13 +105,16 @@ function nativeStepMs() {
   await browser.close();
   server.close();
   const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(WEB_DIR, f)), { level: 9 }).length;
-  const native = nativeStepMs();
-  const step = median(steps);
+  const native = nativeStepMs('PlusTaste/kartesisch');
+  const nativeShown = nativeStepMs('PlusTasteImFenster');
+  const step = median(steps), program = median(programs);
   const row = (name, value, unit, note = '') => console.log(`${name.padEnd(42)} ${value.toFixed(1).padStart(9)} ${unit}${note}`);
   row('page load to the title picture (median)', median(loads), 'ms');
   row('main menu after the last RETURN (median)', median(menus), 'ms');
-  row('planetarium time step, Chromium (median)', step, 'ms', ' (until the canvas settles)');
-  row('planetarium time step, native benchmark', native, 'ms', `  -> ${(step / native).toFixed(1)}x`);
+  row('planetarium "+" step, Chromium (median)', step, 'ms', ' (key to the canvas settled)');
+  row('  native, with the window\'s showing', nativeShown, 'ms', `  -> ${(step / nativeShown).toFixed(1)}x`);
+  row('  of it the program, without showing', program, 'ms');
+  row('  native, the program', native, 'ms', `  -> ${(program / native).toFixed(1)}x`);
   row('zv.wasm gzipped (page, with Asyncify)', gz('zv.wasm') / 1024, 'KiB');
   row('zv.wasm gzipped (node, without Asyncify)', gz('node/zv.wasm') / 1024, 'KiB');
 })();

@@ -38,6 +38,9 @@ mergeInto(LibraryManager.library, {
       Module.zvLastDrawn = performance.now();
     }
   },
+  zv_browser_showing: function (ms) {
+    Module.zvShowingMs = (Module.zvShowingMs || 0) + ms;
+  },
   zv_browser_read: function (rgba, width, height) {
     var context = Module.zvContext || (Module.zvContext = Module.canvas.getContext('2d'));
     HEAPU8.set(context.getImageData(0, 0, width, height).data, rgba);

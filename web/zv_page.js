@@ -36,6 +36,7 @@ var Module = (function () {
     zvExit: null,     // the exit status once the program has ended
     zvFirstDrawn: 0,  // when the canvas first and last showed what the
     zvLastDrawn: 0,   // program drew (ms, page time; blinking aside)
+    zvShowingMs: 0,   // time spent rendering, scaling and handing over pictures
   };
 
   // The canvas keeps the size it is shown at, in device pixels.

@@ -28,6 +28,9 @@ void zv_browser_canvas_size(int* width, int* height);
 // Shows the box (x, y, w, h) of the RGBA picture of width x height pixels;
 // drawn: the program drew into it (not only a blink or the pointer).
 void zv_browser_put(const void* rgba, int width, int height, int x, int y, int w, int h, int drawn);
+// Adds ms to the time the page has spent showing pictures (its benchmark
+// tells the program's share of a step from the showing).
+void zv_browser_showing(double ms);
 // Copies the canvas, width x height RGBA pixels, into rgba.
 void zv_browser_read(void* rgba, int width, int height);
 void zv_browser_tone(int hz);
@@ -72,7 +75,9 @@ class BrowserBackend final : public RealTimeBackend {
     void drawn() override {
         picture_changed_ = true;
         // While the program draws for long, show the picture as it grows.
-        if (now_ms() - last_refresh_ >= kFrameMs) {
+        // The clock is a call into the page, dear beside a pixel: it is
+        // read at every 64th drawing.
+        if (++drawings_ % 64 == 0 && now_ms() - last_refresh_ >= kFrameMs) {
             refresh(false);
             sleep(0);
         }
@@ -132,8 +137,10 @@ class BrowserBackend final : public RealTimeBackend {
         const bool drawn = picture_changed_;
         picture_changed_ = force_refresh_ = false;
         looks_ = looks;
+        const double begin = zv_browser_now();
         render(render_options(looks), frame_);
         show(frame_, force, drawn);
+        zv_browser_showing(zv_browser_now() - begin);
     }
 
     // Scales what changed into the canvas' pixels and hands those to the page.
@@ -150,19 +157,23 @@ class BrowserBackend final : public RealTimeBackend {
             everything = true;
         }
         std::vector<Box> boxes = everything ? std::vector<Box>{{0, 0, kWidth, kHeight}} : changed_boxes(frame, shown_);
+        // The canvas takes the bytes R, G, B, A: the picture is turned into
+        // that order, opaque, before it is scaled (the scaler keeps both).
+        // All boxes first, as a box's seams mix in pixels of the next.
+        for (const Box& box : boxes)
+            for (int y = box.y0; y < box.y1; ++y)
+                for (int x = box.x0; x < box.x1; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+                    shown_.rgb[i] = frame.rgb[i];
+                    rgba_.rgb[i] = 0xFF000000u | swap_red_blue(frame.rgb[i]);
+                }
+        std::uint32_t* origin = pixels_.data() + area.y * w + area.x;
         for (const Box& box : boxes) {
             const Box out = scaler_.output_box(box);
-            std::uint32_t* origin = pixels_.data() + area.y * w + area.x;
-            scaler_.scale(frame.rgb.data(), origin, w, out);
-            for (int y = out.y0; y < out.y1; ++y)
-                for (int x = out.x0; x < out.x1; ++x) {
-                    std::uint32_t& p = origin[y * w + x];
-                    p = 0xFF000000u | swap_red_blue(p);
-                }
+            scaler_.scale(rgba_.rgb.data(), origin, w, out);
             zv_browser_put(pixels_.data(), w, h, area.x + out.x0, area.y + out.y0, out.x1 - out.x0, out.y1 - out.y0,
                            drawn ? 1 : 0);
         }
-        shown_ = frame;
     }
 
     // A snapshot reads back what the canvas shows, sampled at the middle of
@@ -189,7 +200,9 @@ class BrowserBackend final : public RealTimeBackend {
     bool picture_changed_ = true;  // drawn into since the last refresh
     Looks looks_{};
     long long last_yield_ = 0;
+    unsigned drawings_ = 0;
     Frame frame_, shown_;  // the picture now, and as the canvas shows it
+    Frame rgba_;           // shown_ in the canvas' byte order
     ToneLog tones_;
     std::string dir_;
 };

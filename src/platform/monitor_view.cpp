@@ -64,12 +64,15 @@ std::vector<Box> changed_boxes(const Frame& frame, const Frame& shown) {
         for (int y = y0; y < y0 + kBand; ++y) {
             const std::uint32_t* a = &frame.rgb[static_cast<std::size_t>(y * kWidth)];
             const std::uint32_t* b = &shown.rgb[static_cast<std::size_t>(y * kWidth)];
-            if (std::equal(a, a + kWidth, b)) continue;
-            for (int x = 0; x < kWidth; ++x)
-                if (a[x] != b[x]) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x + 1);
-                }
+            // The first and the last pixel that differ: from the left up to
+            // the box so far, and from the right down to it.
+            int first = 0;
+            while (first < x0 && a[first] == b[first]) ++first;
+            if (first == kWidth) continue;
+            int last = kWidth;
+            while (last > std::max(x1, first + 1) && a[last - 1] == b[last - 1]) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
         }
         if (x0 < x1) boxes.push_back({x0, y0, x1, y0 + kBand});
     }

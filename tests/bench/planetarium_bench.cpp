@@ -2,8 +2,14 @@
 // the precession path) and of whole pictures in both projections, headless.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "astro/zeit.h"
 #include "planetarium_sitzung.h"
+#include "platform/monitor_view.h"
+#include "platform/render.h"
+#include "platform/scaler.h"
 #include "views/planetarium/planetarium.h"
 #include "views/planetarium/planetarium_bild.h"
 #include "views/planetarium/planetarium_projektion.h"
@@ -65,5 +71,31 @@ void BM_PlusTaste(benchmark::State& state, unsigned char wahl) {
 }
 BENCHMARK_CAPTURE(BM_PlusTaste, kartesisch, 'K')->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlusTaste, polar, 'P')->Unit(benchmark::kMicrosecond);
+
+// The same key with the window's share of showing it at 1280 x 960: the
+// picture rendered, the parts that changed found and scaled, the shown
+// picture kept (the blit and the upload to the screen not counted). The
+// browser page does the same before it hands the pixels over.
+void BM_PlusTasteImFenster(benchmark::State& state) {
+    constexpr int kBreite = 1280, kHoehe = 960;
+    grafik('K');
+    bool zeit_verstellt = false;
+    pc::Frame bild, gezeigt;
+    pc::render({}, gezeigt);
+    pc::SharpScaler skalierer(640, 350);
+    skalierer.resize(kBreite, kHoehe);
+    std::vector<std::uint32_t> fenster(static_cast<std::size_t>(kBreite) * kHoehe);
+    for (auto _ : state) {
+        ZUSTAND.TASTE = '+';
+        befehl_ausfuehren('+', zeit_verstellt);
+        planetarium_bild();
+        pc::render({}, bild);
+        for (const pc::Box& box : pc::changed_boxes(bild, gezeigt))
+            skalierer.scale(bild.rgb.data(), fenster.data(), kBreite, skalierer.output_box(box));
+        gezeigt = bild;
+        benchmark::DoNotOptimize(fenster.data());
+    }
+}
+BENCHMARK(BM_PlusTasteImFenster)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/planetarium/planetarium_sterntabelle.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "astro/koordinaten.h"
@@ -110,16 +111,20 @@ bool horizont10_schaetzen(const Drehmatrix& m, const Richtung& r, double faktor,
     const double x = zeile(m.zeile[0]), y = zeile(m.zeile[1]), z = zeile(m.zeile[2]);
     const double rr = x * x + y * y;
     if (rr < kZenitNaehe) return false;
+    // The circle constant in double: it differs from the 80-bit one by
+    // some 1e-16, far inside the distance from a tie that an estimate
+    // must keep to be taken.
+    constexpr double kPi = std::numbers::pi;
     const double ax = std::fabs(x), ay = std::fabs(y);
-    double a = ay > ax ? static_cast<double>(KREISZAHL / 2 - arktan_reihe(ax / ay)) : arktan_reihe(ay / ax);
-    if (x < 0) a = static_cast<double>(KREISZAHL - a);
-    if (y < 0) a = static_cast<double>(2 * KREISZAHL - a);
+    double a = ay > ax ? kPi / 2 - arktan_reihe(ax / ay) : arktan_reihe(ay / ax);
+    if (x < 0) a = kPi - a;
+    if (y < 0) a = 2 * kPi - a;
     const double azimut = a * faktor;
     // Near north the step-by-step path gives 0 or a full turn by the sign
     // of a y close to zero.
     if (azimut < 1 || azimut > 360 * 10 - 1) return false;
     const double h = std::sqrt(rr), az = std::fabs(z);
-    double b = az > h ? static_cast<double>(KREISZAHL / 2 - arktan_reihe(h / az)) : arktan_reihe(az / h);
+    double b = az > h ? kPi / 2 - arktan_reihe(h / az) : arktan_reihe(az / h);
     if (z < 0) b = -b;
     return sicher_gerundet(azimut, ergebnis.azimut) && sicher_gerundet(b * faktor, ergebnis.hoehe);
 }
