@@ -95,7 +95,7 @@ void marken(std::span<const Marke> liste, int y, Position x_von) {
 
 // The lunar nodes and the meridian opposite the Sun (midnight).
 void rekt_extras(int y) {
-    const real knoten = MOND_ARGUMENTE(ZUSTAND.ZEIT_T).knoten;
+    const real knoten = mond_knoten(ZUSTAND.ZEIT_T);
     const real omega = knoten - VOLLKREIS * std::floor(knoten / VOLLKREIS);
     real gegen = omega + KREISZAHL;
     if (gegen > VOLLKREIS) gegen -= VOLLKREIS;
