@@ -138,6 +138,31 @@ TEST(Planeten, EinstiegspunkteUndUmfang) {
     }
 }
 
+// The Sun and one body alone: the same bits as the full computation, over
+// years with and without the long-period terms; the other bodies untouched.
+TEST(Planeten, SonneUndEinKoerperWieImGanzen) {
+    for (std::int16_t jahr : {-4000, -1999, 1987, 2999, 8000, 30000}) {
+        moment(jahr, 4, 10, 19.21L);
+        POSITIONEN_BERECHNEN();
+        const Zustand voll = ZUSTAND;
+        for (int k = 1; k <= 10; ++k) {
+            SCOPED_TRACE(std::to_string(jahr) + ", body " + std::to_string(k));
+            Zustand& z = ZUSTAND;
+            for (int n = 1; n <= 10; ++n) z.REKTASZENSION[n] = z.DEKLINATION[n] = 99;
+            z.OBJ_DEKLINATION = z.ZEIT_T2 = z.ZEIT_T3 = z.SONNEN_LAENGE = z.SONNEN_ABSTAND = 99;
+            positionen_sonne_und(k);
+            for (int n = 1; n <= 10; ++n) {
+                const bool berechnet = n == 1 || n == k;
+                EXPECT_EQ(z.REKTASZENSION[n], berechnet ? voll.REKTASZENSION[n] : 99) << n;
+                EXPECT_EQ(z.DEKLINATION[n], berechnet ? voll.DEKLINATION[n] : 99) << n;
+            }
+            EXPECT_EQ(z.OBJ_DEKLINATION, k == 10 ? voll.OBJ_DEKLINATION : 99);
+            EXPECT_EQ(z.ZEIT_T3, voll.ZEIT_T3);
+            EXPECT_EQ(z.SONNEN_LAENGE, voll.SONNEN_LAENGE);
+        }
+    }
+}
+
 // From 4000 BC to AD 8000 every result stays finite and within its range.
 TEST(Planeten, BereicheUeberJahrtausende) {
     for (int jahr = -4000; jahr <= 8000; jahr += 37) {

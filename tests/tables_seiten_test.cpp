@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "astro/mond.h"
 #include "astro/planeten.h"
@@ -214,6 +215,36 @@ TEST_F(Seite, HeightPageCulminationPixelAndLineToTheZeroLine) {
     });
     EXPECT_GT(punkt, 0.85 * n / 2);
     EXPECT_GT(linie, 0.85 * n / 2);
+}
+
+// The pages of one body go on from the positions the last row left: the next
+// page is the page drawn afresh from its first date with every position.
+TEST_F(Seite, VisibilityAndHeightPagesGoOnAsAFreshPageFromTheirDate) {
+    using Bild = std::vector<std::uint8_t>;
+    auto bild = [] {
+        const auto& p = pc::display().pages[gr::getactivepage()];
+        return Bild(&p[0][0], &p[0][0] + sizeof p);
+    };
+    for (const char* darstellung : {"Aufg", "Hoeh"})
+        for (int k = 1; k <= 10; ++k) {
+            SCOPED_TRACE(std::string(darstellung) + ", body " + std::to_string(k));
+            beginnen({1987, 4, 10}, 1.0L, darstellung, k);
+            SEITE_ZEICHNEN();
+            const real jd = ZUSTAND.JUL_DATUM, tag = ZUSTAND.TAGESNUMMER;
+            const int letzter_tag = LETZTER_TAG;
+            gr::cleardevice();
+            SEITE_ZEICHNEN();
+            const Bild weiter = bild();
+
+            ZUSTAND.JUL_DATUM = jd;
+            ZUSTAND.TAGESNUMMER = tag;
+            ZEITARGUMENT_AUS_JD();
+            POSITIONEN_BERECHNEN();
+            LETZTER_TAG = letzter_tag;
+            gr::cleardevice();
+            SEITE_ZEICHNEN();
+            EXPECT_TRUE(bild() == weiter);
+        }
 }
 
 // The rows with a dated line across the chart field (colour 8 on the RA page).

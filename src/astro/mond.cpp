@@ -139,12 +139,17 @@ Gegenschein gegenschein(real t) {
 
 }  // namespace
 
+real mond_knoten(real t) {
+    const real t2 = t * t, t3 = t2 * t;
+    return 4.52354437L - 33.7571462L * t + 3.6267942e-05L * t2 + 3.83972437e-08L * t3;
+}
+
 MondArgumente MOND_ARGUMENTE(real t) {
     const real t2 = t * t, t3 = t2 * t;
     MondArgumente a;
     a.l_strich = 4.71989391L + 8399.70917L * t - 1.97745805e-05L * t2 + 3.31612559e-08L * t3;
     a.m_strich = 5.16791993L + 8328.69113L * t + 0.000160430665L * t2 + 2.51327413e-07L * t3;
-    a.knoten = 4.52354437L - 33.7571462L * t + 3.6267942e-05L * t2 + 3.83972437e-08L * t3;
+    a.knoten = mond_knoten(t);
     a.e_faktor = 1 - 0.002495L * t - 7.52e-06L * t2;
     const real a1 = 0.89360858L + 0.35255651L * t;
     const real a2 = 6.04861308L + 2.31901899L * t - 0.000160099053L * t2;

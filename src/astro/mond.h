@@ -27,6 +27,9 @@ struct MondArgumente {
 
 MondArgumente MOND_ARGUMENTE(real t);
 
+// Omega of MOND_ARGUMENTE alone, for the charts that mark the nodes.
+real mond_knoten(real t);
+
 // Ecliptic longitude (reduced by whole turns) and latitude of the Moon and
 // its horizontal parallax, radians, from the arguments.
 struct MondOrt {

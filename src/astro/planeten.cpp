@@ -312,3 +312,18 @@ void POSITIONEN_RADEK() {
     ZEITARGUMENT_AUS_JD();
     positionen(Umfang::nur_koordinaten);
 }
+
+void positionen_sonne_und(int k) {
+    Zustand& z = ZUSTAND;
+    const SinCos schiefe = sinus_kosinus(z.SCHIEFE);
+    if (k == nr(KOERPER_NR::mond)) mond_berechnen(schiefe);
+    z.ZEIT_T2 = z.ZEIT_T * z.ZEIT_T;
+    z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
+    // Each body's coordinates depend only on the time argument, the
+    // obliquity, the year and, for a planet, the Sun: the same steps as in the
+    // full computation give the same bits.
+    const Jahreswerte& jw = jahreswerte(astronomisches_jahr());
+    koerper_berechnen(nr(KOERPER_NR::sonne), Umfang::nur_koordinaten, jw, schiefe);
+    if (k != nr(KOERPER_NR::sonne) && k != nr(KOERPER_NR::mond))
+        koerper_berechnen(k, Umfang::nur_koordinaten, jw, schiefe);
+}

@@ -54,3 +54,9 @@ void POSITIONEN_KARTE();
 // ZEITARGUMENT_AUS_JD from JUL_DATUM, the Moon, then for bodies 1..9 only
 // ecliptic and equatorial coordinates (and the Sun's distance).
 void POSITIONEN_RADEK();
+
+// ZEIT_T, SCHIEFE and JAHR in: the right ascension and declination of the Sun
+// and of body k (1..10) only, as the full computation gives them (with the
+// Moon's apparent data when k is the Moon); the other bodies keep their
+// values. For the charts that show no other body.
+void positionen_sonne_und(int k);

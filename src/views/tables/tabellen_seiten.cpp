@@ -72,10 +72,10 @@ void nulllinie(int x) {
 
 // Rows von..347, each drawn by zeile and ended by ZEILEN_ENDE.
 template <class Zeile>
-void zeilen(int von, bool radek, Zeile zeile) {
+void zeilen(int von, ZeilenPositionen positionen, Zeile zeile) {
     for (int y = von; y <= kLetzteZeile; ++y) {
         zeile(y);
-        if (!ZEILEN_ENDE(y, radek)) return;
+        if (!ZEILEN_ENDE(y, positionen)) return;
     }
 }
 
@@ -95,7 +95,7 @@ void marken(std::span<const Marke> liste, int y, Position x_von) {
 
 // The lunar nodes and the meridian opposite the Sun (midnight).
 void rekt_extras(int y) {
-    const real knoten = MOND_ARGUMENTE(ZUSTAND.ZEIT_T).knoten;
+    const real knoten = mond_knoten(ZUSTAND.ZEIT_T);
     const real omega = knoten - VOLLKREIS * std::floor(knoten / VOLLKREIS);
     real gegen = omega + KREISZAHL;
     if (gegen > VOLLKREIS) gegen -= VOLLKREIS;
@@ -123,7 +123,7 @@ int knoten_x(real knoten) { return round_even(530 - 480 * knoten / VOLLKREIS); }
 void ZEICHNE_REKT() {
     kopf("RA", 20);
     for (int h = 1; h <= 24; ++h) gitter(530 - 20 * h, fmt_int(h), 15, 8, 15, 348);
-    zeilen(16, true, [](int y) {
+    zeilen(16, ZeilenPositionen::radek, [](int y) {
         marken(kRektMarken, y, [](int k) { return rekt_x(ZUSTAND.REKTASZENSION[k]); });
         rekt_extras(y);
     });
@@ -133,21 +133,24 @@ void ZEICHNE_HELL() {
     kopf("Magnitudo", 50);
     for (int m = -5; m <= 3; ++m) gitter(260 - 50 * m, fmt_int(m), m == 0 ? 15 : 7, 8, 15, 348);
     nulllinie(260);
-    zeilen(16, false, [](int y) { marken(kHellMarken, y, [](int k) { return hell_x(ZUSTAND.HELLIGKEIT[k]); }); });
+    zeilen(16, ZeilenPositionen::alle,
+           [](int y) { marken(kHellMarken, y, [](int k) { return hell_x(ZUSTAND.HELLIGKEIT[k]); }); });
 }
 
 void ZEICHNE_ENTF() {
     kopf("A.E.", 29);
     for (int n = 1; n <= 10; ++n) gitter(530 - 43 * n, fmt_int(n), 7, 8, 15, 348);
     nulllinie(530);
-    zeilen(16, false, [](int y) { marken(kEntfMarken, y, [](int k) { return entf_x(ZUSTAND.ENTFERNUNG[k]); }); });
+    zeilen(16, ZeilenPositionen::alle,
+           [](int y) { marken(kEntfMarken, y, [](int k) { return entf_x(ZUSTAND.ENTFERNUNG[k]); }); });
 }
 
 void ZEICHNE_DURC() {
     kopf("Min.", 23);
     for (int n = 1; n <= 8; ++n) gitter(round_even(530 - 1.333L * 43 * n), fmt_real(0.12L * n, 4, 2), 7, 8, 15, 348);
     nulllinie(530);
-    zeilen(16, false, [](int y) { marken(kEntfMarken, y, [](int k) { return durc_x(ZUSTAND.HALBMESSER[k]); }); });
+    zeilen(16, ZeilenPositionen::alle,
+           [](int y) { marken(kEntfMarken, y, [](int k) { return durc_x(ZUSTAND.HALBMESSER[k]); }); });
 }
 
 void ZEICHNE_AUFG() {
@@ -157,9 +160,11 @@ void ZEICHNE_AUFG() {
         gitter(20 * k - 190, fmt_int(k <= 24 ? k : k - 24), farbe, k == 24 ? 15 : 8, 17, 347);
     }
     nulllinie(530);
-    // The site stays the same over the rows, the sidereal time only with the date.
+    // The site stays the same over the rows, the sidereal time only with the
+    // date. The rows show the Sun and the chosen body alone, and the view
+    // gives every body its positions back when it ends.
     const TabellenOrt ort = tabellen_ort();
-    zeilen(17, false, [&ort](int y) {
+    zeilen(17, ZeilenPositionen::sonne_und_tabellen_koerper, [&ort](int y) {
         const real theta0 = sternzeit_null(ZUSTAND.JUL_DATUM);
         SICHTBARKEITS_BALKEN(AUF_UNTERGANG(nr(KOERPER_NR::sonne), ort, theta0), 7, 0, y);
         const int k = ZUSTAND.TABELLEN_KOERPER;
@@ -171,9 +176,10 @@ void ZEICHNE_HOEH() {
     kopf("Hoehe°"_cp, 29);
     for (int k = -3; k <= 9; ++k) gitter(400 - 37 * k, fmt_int(10 * k), k == 0 ? 15 : 7, k == 0 ? 15 : 8, 17, 347);
     nulllinie(530);
-    // Only the altitude at the transit is drawn, which needs no times.
+    // Only the altitude at the transit of the chosen body is drawn, which
+    // needs no times and no other body.
     const real phi = ORTS_BREITE_GRAD();
-    zeilen(17, false, [phi](int y) {
+    zeilen(17, ZeilenPositionen::sonne_und_tabellen_koerper, [phi](int y) {
         const int x = hoeh_x(tabellen_kulminations_hoehe(ZUSTAND.DEKLINATION[ZUSTAND.TABELLEN_KOERPER], phi));
         gr::putpixel(x, y, 15);
         if (y % 2 == 0) {

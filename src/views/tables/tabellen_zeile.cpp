@@ -35,18 +35,23 @@ void TABELLEN_DATUMSZEILE(int y) {
     gr::line(51, y, 530, y);
 }
 
-bool ZEILEN_ENDE(int y, bool radek) {
+bool ZEILEN_ENDE(int y, ZeilenPositionen positionen) {
     Zustand& z = ZUSTAND;
     DATUM_AUS_TAGESNUMMER();
     gr::setcolor(15);
     TABELLEN_DATUMSZEILE(y);
     z.JUL_DATUM += SCHRITTWEITE;
     z.TAGESNUMMER += SCHRITTWEITE;
-    if (radek) {
-        POSITIONEN_RADEK();
-    } else {
-        ZEITARGUMENT_AUS_JD();
-        POSITIONEN_BERECHNEN();
+    switch (positionen) {
+        case ZeilenPositionen::alle:
+            ZEITARGUMENT_AUS_JD();
+            POSITIONEN_BERECHNEN();
+            break;
+        case ZeilenPositionen::radek: POSITIONEN_RADEK(); break;
+        case ZeilenPositionen::sonne_und_tabellen_koerper:
+            ZEITARGUMENT_AUS_JD();
+            positionen_sonne_und(z.TABELLEN_KOERPER);
+            break;
     }
     z.TAGESNUMMER_GESETZT = true;
     if (!con::keypressed()) return true;

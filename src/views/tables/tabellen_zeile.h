@@ -16,10 +16,15 @@ std::string datums_text(int tag, int monat, std::int32_t jahr);
 // steps, on the first row of the day only (LETZTER_TAG).
 void TABELLEN_DATUMSZEILE(int y);
 
+// What a chart computes for its next row: every body in full, the
+// coordinates of every body (POSITIONEN_RADEK), or the coordinates of the Sun
+// and TABELLEN_KOERPER only (the charts that show no other body).
+enum class ZeilenPositionen { alle, radek, sonne_und_tabellen_koerper };
+
 // The end of row y: its date line, then the dates one step on and the
-// positions for the next row (POSITIONEN_RADEK when radek, else the full
-// computation). A waiting key is read into TASTE; false when it is ESC.
-bool ZEILEN_ENDE(int y, bool radek);
+// positions for the next row. A waiting key is read into TASTE; false when it
+// is ESC.
+bool ZEILEN_ENDE(int y, ZeilenPositionen positionen);
 
 // x of zone time t (hours) on the visibility scale: noon at 50, midnight at
 // 290, the next noon at 530.
