@@ -18,7 +18,7 @@ std::vector<std::uint32_t> picture() {
     return p;
 }
 
-std::vector<std::uint32_t> scale_all(pc::SharpScaler& s, const std::vector<std::uint32_t>& src) {
+std::vector<std::uint32_t> scale_all(const pc::SharpScaler& s, const std::vector<std::uint32_t>& src) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(s.width() * s.height()));
     s.scale(src.data(), out.data(), s.width(), {0, 0, s.width(), s.height()});
     return out;

@@ -2,33 +2,36 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
 
 namespace pc {
 namespace {
 
-// (p * (256 - weight) + q * weight + 128) / 256 in each of the three
-// colour bytes at once: red and blue share one multiplication, their
-// products (at most 255 * 256 + 128 < 65536) never reaching the other's
-// bits. Of the byte above blue, green and red the bits that p and q share
-// are kept (the browser's opaque alpha).
-// Written once for one pixel and once for four side by side.
+// (p * (256 - weight) + q * weight + 128) / 256 in each of the four bytes
+// at once: red and blue share one multiplication, green and the byte above
+// another, their products (at most 255 * 256 + 128 < 65536) never reaching
+// the other's bits. Where p == q the mix is p, which is taken as it is (a
+// little faster). Written once for one pixel and once for four side by side.
 template <typename Pixels>
 [[gnu::always_inline]] inline Pixels mix(Pixels p, Pixels q, std::uint32_t weight) {
     const std::uint32_t keep = 256 - weight;
     const Pixels rb = (((p & 0xFF00FFu) * keep + (q & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
-    const Pixels g = (((p & 0xFF00u) * keep + (q & 0xFF00u) * weight + 0x8000u) >> 8) & 0xFF00u;
+    const Pixels ag = (((p >> 8) & 0xFF00FFu) * keep + ((q >> 8) & 0xFF00FFu) * weight + 0x800080u) & 0xFF00FF00u;
     const Pixels same = -static_cast<Pixels>(p == q);  // all ones where p == q
-    return (p & same) | ((rb | g | (p & q & 0xFF000000u)) & ~same);
+    return (p & same) | ((rb | ag) & ~same);
 }
 
 using Four = std::uint32_t __attribute__((vector_size(16)));
 
-// As two 64-bit words: a memcmp call would cost more than the test.
+// Where memcmp is a call (WebAssembly), one vector comparison.
 bool same_four(const std::uint32_t* p, const std::uint32_t* q) {
-    std::uint64_t a[2], b[2];
-    std::memcpy(a, p, sizeof a);
-    std::memcpy(b, q, sizeof b);
-    return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
+#ifdef __wasm_simd128__
+    return wasm_i32x4_all_true(wasm_i32x4_eq(wasm_v128_load(p), wasm_v128_load(q)));
+#else
+    return std::memcmp(p, q, sizeof(Four)) == 0;
+#endif
 }
 
 // The output pixels of runs [first, last) of one source row: each run the
@@ -110,7 +113,6 @@ void SharpScaler::resize(int width, int height) {
         run_of_[static_cast<std::size_t>(p)] = r;
     }
     y_taps_ = taps(sh_, h_);
-    rows_.assign(2 * static_cast<std::size_t>(w_), 0);
 }
 
 Box SharpScaler::output_box(const Box& s) const {
@@ -151,10 +153,12 @@ void SharpScaler::across(const std::uint32_t* row, const std::uint32_t* base_row
 // Mixing across first and then down is what every output pixel has always
 // been, so the pixels are the same as mixing pixel by pixel. A row is
 // scaled from the one scaled before, where their source rows differ.
-void SharpScaler::scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& box) {
+void SharpScaler::scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& box) const {
     if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-    std::uint32_t* upper = rows_.data();
-    std::uint32_t* lower = rows_.data() + w_;
+    const auto width = static_cast<std::size_t>(w_);
+    std::vector<std::uint32_t> rows(2 * width);
+    std::uint32_t* upper = rows.data();
+    std::uint32_t* lower = rows.data() + width;
     int upper_row = -1, lower_row = -1;
     auto source_row = [&](int r) {
         return r < 0 ? nullptr : source + static_cast<std::size_t>(r) * static_cast<std::size_t>(sw_);

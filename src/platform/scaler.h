@@ -23,7 +23,7 @@ class SharpScaler {
     // The output pixels that depend on the source pixels in box.
     Box output_box(const Box& source) const;
     // Writes the output pixels of out_box (0xRRGGBB, pitch in pixels).
-    void scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& out_box);
+    void scale(const std::uint32_t* source, std::uint32_t* out, int pitch, const Box& out_box) const;
 
     struct Tap {
         int a;       // first source pixel
@@ -49,7 +49,6 @@ class SharpScaler {
     std::vector<Run> runs_;    // of the output columns
     std::vector<int> run_of_;  // [p]: the first run whose source pixel is p or later
     std::vector<Tap> y_taps_;
-    std::vector<std::uint32_t> rows_;  // two source rows scaled across, made by resize
 };
 
 }  // namespace pc
