@@ -16,9 +16,10 @@ const { execFileSync } = require('child_process');
 const ROOT = path.resolve(__dirname, '..');
 const { launch, serve, WEB_DIR } = require(path.join(ROOT, 'web/tests/browser.js'));
 
-// The canvas size: ZV_BENCH_SIZE=WxH (default 1280x960).
+// The canvas size: ZV_BENCH_SIZE=WxH (default 1280x960); the page's bar of
+// 26 px lies above it.
 const [vw, vh] = (process.env.ZV_BENCH_SIZE || '1280x960').split('x').map(Number);
-const VIEWPORT = { width: vw, height: vh };
+const VIEWPORT = { width: vw, height: vh + 26 };
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 5;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -80,6 +81,7 @@ function nativeStepMs(filter) {
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await launch();
   const loads = [], menus = [], steps = [], programs = [];
+  let canvas = [0, 0];
   for (let run = 0; run < runs; ++run) {
     const page = await fresh(browser, base);
     loads.push(await page.evaluate(() => Module.zvFirstDrawn));
@@ -87,6 +89,7 @@ function nativeStepMs(filter) {
     menus.push(await toMenu(page));
     if (process.env.ZV_BENCH_DEBUG) console.error('menu', menus);
     if (run === 0) {
+      canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       for (const key of ['p', '7', 'k', 'Enter', 'Enter', 'Enter']) {
         await press(page, key);
         await settled(page, 300);
@@ -111,7 +114,7 @@ function nativeStepMs(filter) {
   const row = (name, value, unit, note = '') => console.log(`${name.padEnd(42)} ${value.toFixed(1).padStart(9)} ${unit}${note}`);
   row('page load to the title picture (median)', median(loads), 'ms');
   row('main menu after the last RETURN (median)', median(menus), 'ms');
-  row('planetarium "+" step, Chromium (median)', step, 'ms', ' (key to the canvas settled)');
+  row('planetarium "+" step, Chromium (median)', step, 'ms', ` (key to the canvas settled; ${canvas.join(' x ')})`);
   row('  native, with the window\'s showing', nativeShown, 'ms', `  -> ${(step / nativeShown).toFixed(1)}x`);
   row('  of it the program, without showing', program, 'ms');
   row('  native, the program', native, 'ms', `  -> ${(program / native).toFixed(1)}x`);

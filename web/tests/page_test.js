@@ -126,17 +126,23 @@ test('DOM keys give the bytes of the PC keyboard', async () => {
 
 test('canvas positions become the program mouse coordinates at two sizes', async () => {
   const sizes = [
-    // viewport, then [client x, y] -> [driver x, y] on the text screen (8 units a cell down)
-    [{ width: 800, height: 600 }, [[[0, 0], [0, 0]], [[400, 300], [320, 100]], [[799, 599], [639, 199]],
-                                   [[100, 42], [80, 13]]]],
-    [{ width: 1280, height: 720 }, [[[160, 0], [0, 0]], [[640, 360], [320, 100]], [[1119, 719], [639, 199]],
-                                    [[170, 21], [6, 5]]]],
+    // viewport (the page's bar of 26 px above the canvas), the canvas it gives,
+    // then [canvas x, y] -> [driver x, y] on the text screen (8 units a cell down)
+    [{ width: 800, height: 626 }, [800, 600], [[[0, 0], [0, 0]], [[400, 300], [320, 100]], [[799, 599], [639, 199]],
+                                               [[100, 42], [80, 13]]]],
+    [{ width: 1280, height: 746 }, [960, 720], [[[0, 0], [0, 0]], [[480, 360], [320, 100]], [[959, 719], [639, 199]],
+                                                [[10, 21], [6, 5]]]],
   ];
-  for (const [viewport, cases] of sizes) {
+  for (const [viewport, size, cases] of sizes) {
     const page = await open('/index.html', viewport);
     await new Promise((r) => setTimeout(r, 3000));  // past the title picture, on the text screen
+    const canvas = await page.evaluate(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height];
+    });
+    assert.deepStrictEqual(canvas.slice(2), size, `canvas in ${viewport.width}x${viewport.height}`);
     for (const [[x, y], expected] of cases) {
-      await page.mouse.move(x, y);
+      await page.mouse.move(canvas[0] + x, canvas[1] + y);
       await page.waitForFunction((e) => Module.zvPointer && Module.zvPointer[0] === e[0] && Module.zvPointer[1] === e[1],
                                  { timeout: 2000 }, expected)
         .catch(async () => assert.fail(`${viewport.width}x${viewport.height} at ${x},${y}: ${
@@ -154,7 +160,7 @@ test('canvas positions become the program mouse coordinates at two sizes', async
 test('the canvas shows what the native program shows for the same script', async () => {
   const lines = [...TO_MENU, 'key S', 'snap bahnen'];
   const args = ['--clock', '2024-03-01T21:00'];
-  const page = await play('menu.txt', lines, args, { width: 1280, height: 960 });
+  const page = await play('menu.txt', lines, args, { width: 1280, height: 986 });  // a canvas of 1280 x 960
   const snaps = native(lines, args);
   for (const f of ['bahnen.txt', 'bahnen.attr', 'end.txt', 'end.attr'])
     assert.ok((await pageFile(page, `/snaps/${f}`)).equals(fs.readFileSync(path.join(snaps, f))), f);
