@@ -39,7 +39,7 @@ mergeInto(LibraryManager.library, {
     }
   },
   zv_browser_showing: function (ms) {
-    Module.zvShowingMs = (Module.zvShowingMs || 0) + ms;
+    Module.zvShowingMs += ms;
   },
   zv_browser_read: function (rgba, width, height) {
     var context = Module.zvContext || (Module.zvContext = Module.canvas.getContext('2d'));

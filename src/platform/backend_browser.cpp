@@ -75,7 +75,7 @@ class BrowserBackend final : public RealTimeBackend {
     void drawn() override {
         picture_changed_ = true;
         // While the program draws for long, show the picture as it grows.
-        // The clock is a call into the page, dear beside a pixel: it is
+        // The clock is a call into the page, costly beside a pixel: it is
         // read at every 64th drawing.
         if (++drawings_ % 64 == 0 && now_ms() - last_refresh_ >= kFrameMs) {
             refresh(false);
