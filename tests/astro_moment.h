@@ -1,6 +1,7 @@
 // For the astronomy tests: a fresh ZUSTAND with a moment and a site, the time
 // quantities derived from them as the input screen leaves them.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace astro_test {
 // Berlin, 52 32 N, 13 25 E, packed degrees.minutes (west positive).
 inline constexpr real kBerlinBreite = 52.32L;
 inline constexpr real kBerlinLaenge = -13.25L;
+
+// Hours a - b brought into -12..12 (for differences of times and hour angles).
+inline real stunden_abstand(real a, real b) {
+    const real d = a - b;
+    return d - 24 * std::floor(d / 24 + 0.5L);
+}
 
 inline void moment(std::int16_t jahr, std::int16_t monat, real tag, real zeit, real zone, real breite = 52.0L,
                    real laenge = -7.0L) {

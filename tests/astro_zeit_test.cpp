@@ -201,12 +201,6 @@ real iau1982_ortssternzeit(real jd, real laenge) {
     return s - 24 * std::floor(s / 24);
 }
 
-// Hours a - b brought into -12..12.
-real stunden_abstand(real a, real b) {
-    const real d = a - b;
-    return d - 24 * std::floor(d / 24 + 0.5L);
-}
-
 // Local sidereal time against the IAU 1982 mean sidereal time for random
 // moments from 1600 to 2399 at random sites: east and west, north and south,
 // zones -12..12, and local mean times that lie on the previous or the next
@@ -241,7 +235,7 @@ TEST_F(ZeitTest, SternzeitWieIau1982) {
                                  std::to_string(static_cast<double>(uhr)) + " zone " + std::to_string(zone) +
                                  " laenge " + std::to_string(static_cast<double>(laenge));
 
-        const real fehler = 3600 * stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(jd, laenge));
+        const real fehler = 3600 * astro_test::stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(jd, laenge));
         ASSERT_LE(std::fabs(fehler), 30 * 1.0027379L + 2) << fall;
         // The same without the rounding of the local mean time to the minute.
         const real gerundet = std::nearbyint(60 * ortszeit) / 60 - ortszeit;  // hours
@@ -271,7 +265,8 @@ TEST_F(ZeitTest, SternzeitKurzVorMitternachtOrtszeit) {
         EXPECT_EQ(ZUSTAND.ORTSZEIT_STUNDE, f.stunde);
         EXPECT_EQ(ZUSTAND.ORTSZEIT_MINUTE, f.minute);
         const real laenge = f.laenge / 0.6L;  // degrees: 0.05 and 0.1667
-        const real fehler = 3600 * stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(2451544.5L, laenge));
+        const real fehler =
+            3600 * astro_test::stunden_abstand(ZUSTAND.STERNZEIT, iau1982_ortssternzeit(2451544.5L, laenge));
         EXPECT_LE(std::fabs(fehler), 30 * 1.0027379L + 2);
     }
 }

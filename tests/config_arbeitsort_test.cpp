@@ -187,6 +187,28 @@ TEST_F(Arbeitsort, ANewerInstalledCatalogueReplacesAnUntouchedCopy) {
     }
 }
 
+// An installed catalogue that cannot be read is reported when there is no
+// copy, and leaves an untouched copy as it is; neither becomes an empty file.
+TEST_F(Arbeitsort, AnUnreadableInstalledCatalogueIsNotCopied) {
+    const fs::path ziel = wurzel_ / "home/.local/share/zenithovar";
+    fs::remove(wurzel_ / "share/STERNE.DAT");
+    fs::create_directory(wurzel_ / "share/STERNE.DAT");  // opens as no file, also for root
+    std::string meldung;
+    EXPECT_FALSE(arbeitsort::einrichten(u_, 7, meldung));
+    EXPECT_EQ(meldung, "STERNE.DAT kann nicht nach " + ziel.string() + " kopiert werden.");
+    EXPECT_FALSE(fs::exists(ziel / "STERNE.DAT"));
+
+    fs::remove(wurzel_ / "share/STERNE.DAT");
+    std::ofstream(wurzel_ / "share/STERNE.DAT", std::ios::binary) << "Sterne\r\n";
+    fs::current_path(wurzel_ / "start");
+    ASSERT_TRUE(arbeitsort::einrichten(u_, 7, meldung)) << meldung;
+    fs::remove(wurzel_ / "share/STERNE.DAT");
+    fs::create_directory(wurzel_ / "share/STERNE.DAT");
+    fs::current_path(wurzel_ / "start");
+    EXPECT_TRUE(arbeitsort::einrichten(u_, 8, meldung)) << meldung;
+    EXPECT_EQ(lesen(ziel / "STERNE.DAT"), "Sterne\r\n");
+}
+
 TEST_F(Arbeitsort, ADirectoryThatCannotBeMadeIsReported) {
     std::ofstream(wurzel_ / "datei") << "x";
     u_.zv_workdir = (wurzel_ / "datei/zv").string();

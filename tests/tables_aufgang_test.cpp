@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/aufgang.h"
 #include "astro/planeten.h"
 #include "astro/zeit.h"
 #include "astro_moment.h"
@@ -17,12 +18,6 @@ constexpr real kSonnenTag = 0.997269566L;  // sidereal to solar hours
 void mittag(std::int16_t jahr, std::int16_t monat, real tag, real breite, real laenge) {
     astro_test::moment(jahr, monat, tag, 13.00L, 1, breite, laenge);
     POSITIONEN_BERECHNEN();
-}
-
-// The difference of two hour angles, brought into -12..12.
-real stunden_abstand(real a, real b) {
-    real d = a - b;
-    return d - 24 * std::round(d / 24);
 }
 
 // The hour angle of body n at zone time t on the chart's day: the local
@@ -70,9 +65,9 @@ TEST(TabellenAufUntergang, HourAngleAtRiseAndSetIsTheSemiDiurnalArc) {
                              << "site " << static_cast<double>(o.breite) << " day " << tag << " body " << n);
                 const AufUntergang a = AUF_UNTERGANG(n);
                 if (a.ohne_auf_untergang) continue;
-                const real h = HALBBOGEN(ZUSTAND.DEKLINATION[n], GRAD_AUS_GRADMINUTEN(o.breite)).stunden;
-                EXPECT_NEAR(stunden_abstand(stundenwinkel(n, a.UNTERGANG), h), 0, 1e-6L);
-                EXPECT_NEAR(stunden_abstand(stundenwinkel(n, a.AUFGANG), -h), 0, 1e-6L);
+                const real h = STUNDENWINKEL_HORIZONT(GRAD_AUS_GRADMINUTEN(o.breite), ZUSTAND.DEKLINATION[n]).stunden;
+                EXPECT_NEAR(astro_test::stunden_abstand(stundenwinkel(n, a.UNTERGANG), h), 0, 1e-6L);
+                EXPECT_NEAR(astro_test::stunden_abstand(stundenwinkel(n, a.AUFGANG), -h), 0, 1e-6L);
                 for (real t : {a.UNTERGANG, a.AUFGANG, a.DURCHGANG}) {
                     EXPECT_GE(t, 0);
                     EXPECT_LE(t, 24);

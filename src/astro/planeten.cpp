@@ -270,16 +270,27 @@ void koerper_berechnen(int k, Umfang umfang, const Jahreswerte& jw, SinCos schie
     z.HALBMESSER[k] = HALBMESSER_1AE[static_cast<std::size_t>(k)] / delta;
 }
 
-void positionen(Umfang umfang) {
+// What every computation of positions does first: the obliquity's sine and
+// cosine, the Moon (when mit_mond), the powers of ZEIT_T, the year's values.
+struct Vorlauf {
+    SinCos schiefe;
+    const Jahreswerte& jw;
+};
+Vorlauf vorlauf(bool mit_mond) {
     Zustand& z = ZUSTAND;
     const SinCos schiefe = sinus_kosinus(z.SCHIEFE);
-    mond_berechnen(schiefe);
+    if (mit_mond) mond_berechnen(schiefe);
     z.ZEIT_T2 = z.ZEIT_T * z.ZEIT_T;
     z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
+    return {schiefe, jahreswerte(astronomisches_jahr())};
+}
+
+void positionen(Umfang umfang) {
+    Zustand& z = ZUSTAND;
+    const Vorlauf v = vorlauf(true);
     const std::int16_t objekt = z.OBJEKT_NR;
-    const Jahreswerte& jw = jahreswerte(astronomisches_jahr());
     // The Sun first: the planets need its longitude and distance.
-    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, jw, schiefe);
+    for (z.OBJEKT_NR = 1; z.OBJEKT_NR <= 9; ++z.OBJEKT_NR) koerper_berechnen(z.OBJEKT_NR, umfang, v.jw, v.schiefe);
     z.OBJEKT_NR = objekt;
     z.POSITIONEN_GUELTIG = true;
 }
@@ -314,16 +325,11 @@ void POSITIONEN_RADEK() {
 }
 
 void positionen_sonne_und(int k) {
-    Zustand& z = ZUSTAND;
-    const SinCos schiefe = sinus_kosinus(z.SCHIEFE);
-    if (k == nr(KOERPER_NR::mond)) mond_berechnen(schiefe);
-    z.ZEIT_T2 = z.ZEIT_T * z.ZEIT_T;
-    z.ZEIT_T3 = z.ZEIT_T2 * z.ZEIT_T;
     // Each body's coordinates depend only on the time argument, the
     // obliquity, the year and, for a planet, the Sun: the same steps as in the
     // full computation give the same bits.
-    const Jahreswerte& jw = jahreswerte(astronomisches_jahr());
-    koerper_berechnen(nr(KOERPER_NR::sonne), Umfang::nur_koordinaten, jw, schiefe);
+    const Vorlauf v = vorlauf(k == nr(KOERPER_NR::mond));
+    koerper_berechnen(nr(KOERPER_NR::sonne), Umfang::nur_koordinaten, v.jw, v.schiefe);
     if (k != nr(KOERPER_NR::sonne) && k != nr(KOERPER_NR::mond))
-        koerper_berechnen(k, Umfang::nur_koordinaten, jw, schiefe);
+        koerper_berechnen(k, Umfang::nur_koordinaten, v.jw, v.schiefe);
 }

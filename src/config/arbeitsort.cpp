@@ -8,12 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "config/zv4_ini.h"
 #include "config/zv4_vorgaben.h"
 #include "files/datei_suche.h"
+#include "files/zeilen.h"
 #include "platform/pictures.h"
 
 namespace arbeitsort {
@@ -54,9 +54,10 @@ bool schreiben(const fs::path& ziel, const std::vector<std::string>& zeilen) {
 // from an untouched one.
 constexpr const char* kPruefsummenDatei = ".STERNE.DAT.cksum";
 
-std::string lesen(const fs::path& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+// The file's bytes; empty where it is missing or cannot be read.
+std::string lesen(const std::string& pfad) {
+    std::string bytes;
+    return konfig::datei_bytes(pfad, bytes) == konfig::Lesen::gelesen ? bytes : std::string{};
 }
 
 // The POSIX cksum: CRC-32 (polynomial 0x04C11DB7, most significant bit
@@ -80,11 +81,18 @@ bool katalog_abgleichen(const Umgebung& u, const std::string& ziel, std::string&
     const std::string vorhanden = konfig::datei_finden("sterne.dat");
     const std::string notiert = lesen(kPruefsummenDatei);
     if (!vorhanden.empty() && (notiert.empty() || notiert != pruefsumme(lesen(vorhanden)))) return true;
-    const std::string installiert = lesen(fs::path(u.daten) / "STERNE.DAT");
+    const std::string kopierfehler = "STERNE.DAT kann nicht nach " + ziel + " kopiert werden.";
+    std::string installiert;
+    if (konfig::datei_bytes((fs::path(u.daten) / "STERNE.DAT").string(), installiert) != konfig::Lesen::gelesen) {
+        // A copy stays as it is; without one there is nothing to work with.
+        if (!vorhanden.empty()) return true;
+        meldung = kopierfehler;
+        return false;
+    }
     const std::string summe = pruefsumme(installiert);
     if (!vorhanden.empty() && summe == notiert) return true;
     if (!schreiben_roh("STERNE.DAT", installiert) || !schreiben_roh(kPruefsummenDatei, summe)) {
-        meldung = "STERNE.DAT kann nicht nach " + ziel + " kopiert werden.";
+        meldung = kopierfehler;
         return false;
     }
     return true;

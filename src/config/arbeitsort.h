@@ -31,8 +31,9 @@ Umgebung umgebung();
 std::string verzeichnis(const Umgebung& u);
 
 // The folder for picture files: empty (the current directory) where
-// verzeichnis is, or with no pictures folder named and no home folder; else ZENITHOVAR in the user's pictures folder (bilder when
-// it names a folder other than the home directory, else $HOME/Pictures).
+// verzeichnis is empty, or where neither a pictures folder nor a home folder
+// is known; else ZENITHOVAR in the user's pictures folder (bilder when it
+// names a folder other than the home directory, else $HOME/Pictures).
 std::string bilder_ordner(const Umgebung& u);
 
 // Makes the directory (and its parents), copies STERNE.DAT from the data

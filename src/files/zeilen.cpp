@@ -71,6 +71,24 @@ int oeffnen(const std::string& pfad) {
     return fd;
 }
 
+// The file pfad piece by piece to weiter(bytes), until it returns false or
+// the file ends.
+template <class Weiter>
+Lesen stueckweise(const std::string& pfad, Weiter weiter) {
+    const int fd = oeffnen(pfad);
+    if (fd < 0) return Lesen::nicht_offen;
+    Lesen ergebnis = Lesen::gelesen;
+    char puffer[65536];
+    for (bool mehr = true; mehr;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ergebnis = Lesen::lesefehler;
+        mehr = n > 0 && weiter(std::string_view(puffer, static_cast<std::size_t>(n)));
+    }
+    ::close(fd);
+    return ergebnis;
+}
+
 }  // namespace
 
 std::vector<std::string> zeilen(std::string_view bytes, std::size_t max_zeilen, std::size_t max_laenge) {
@@ -88,20 +106,20 @@ bool lesbar(const std::string& pfad) {
 
 Lesen datei_zeilen(const std::string& pfad, std::size_t max_zeilen, std::size_t max_laenge,
                    std::vector<std::string>& zeilen) {
-    const int fd = oeffnen(pfad);
-    if (fd < 0) return Lesen::nicht_offen;
+    zeilen.clear();
+    if (max_zeilen == 0) return lesbar(pfad) ? Lesen::gelesen : Lesen::nicht_offen;
     Zeilenteiler teiler(max_zeilen, max_laenge);
-    Lesen ergebnis = Lesen::gelesen;
-    char puffer[65536];
-    for (bool weiter = max_zeilen > 0; weiter;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ergebnis = Lesen::lesefehler;
-        weiter = n > 0 && teiler.weiter(std::string_view(puffer, static_cast<std::size_t>(n)));
-    }
-    ::close(fd);
+    const Lesen ergebnis = stueckweise(pfad, [&teiler](std::string_view stueck) { return teiler.weiter(stueck); });
     zeilen = std::move(teiler).ergebnis();
     return ergebnis;
+}
+
+Lesen datei_bytes(const std::string& pfad, std::string& bytes) {
+    bytes.clear();
+    return stueckweise(pfad, [&bytes](std::string_view stueck) {
+        bytes += stueck;
+        return true;
+    });
 }
 
 }  // namespace konfig

@@ -30,4 +30,8 @@ bool lesbar(const std::string& pfad);
 Lesen datei_zeilen(const std::string& pfad, std::size_t max_zeilen, std::size_t max_laenge,
                    std::vector<std::string>& zeilen);
 
+// The whole file pfad, byte for byte. nicht_offen when the file is not
+// lesbar.
+Lesen datei_bytes(const std::string& pfad, std::string& bytes);
+
 }  // namespace konfig

@@ -112,7 +112,8 @@ void fehler_zeigen() {
 
 // The picture file of today's pattern and beside it the picture as the
 // screen showed it (bild) as a PNG, and the warning when the disk is nearly
-// full. False when no file could be written.
+// full. False when the PCX or the PNG could not be written (a PCX written
+// before a failed PNG stays).
 bool datei_schreiben(const pc::Frame& bild) {
     const con::Date heute = con::getdate();
     const std::string name = PCX_DATEINAME(heute.day, heute.month);

@@ -1,6 +1,5 @@
 #include "shell/hauptprogramm.h"
 
-#include "catalog/sterne.h"
 #include "input/eingabe_zeitpunkt.h"
 #include "input/maus.h"
 #include "input/zeitpunkt_zeile.h"
@@ -44,7 +43,7 @@ void programm_starten() {
     z.TEXTFARBE = 14;
     con::textcolor(14);
     con::textbackground(z.HINTERGRUND);
-    z.STERN_FARBE = 15;
+    z.STERN_FARBE = kSternFarbe;
     z.ERSTER_DURCHGANG = 1;
     z.PRAEZESSION = false;
     z.STERNE_GUELTIG = false;

@@ -27,7 +27,7 @@ void alle_sterne(F&& f) {
 }
 
 // What the star loops compute from a star's tenths of a degree, computed
-// once at start-up for every n they take (altitudes from -90, azimuths up
+// once, at the first use, for every n they take (altitudes from -90, azimuths up
 // to 360 degrees), so that the loops read the very values they would
 // compute: the degrees n / 10 and the polar disc's direction of azimuth n.
 class Zehntel {
@@ -57,10 +57,13 @@ class Zehntel {
     std::array<SinCos, kBis - kVon + 1> richtung_;
     std::array<Drehung, kBis - kVon + 1> drehung_;
 };
-const Zehntel zehntel;
+const Zehntel& zehntel() {
+    static const Zehntel z;
+    return z;
+}
 
-real azimut(const STERN& s) { return zehntel.grad(s.AZIMUT10); }
-real hoehe(const STERN& s) { return zehntel.grad(s.HOEHE10); }
+real azimut(const STERN& s) { return zehntel().grad(s.AZIMUT10); }
+real hoehe(const STERN& s) { return zehntel().grad(s.HOEHE10); }
 
 // The projection in double precision, for the two questions of every star
 // that need no 80-bit arithmetic. In double the column and row (below 10^6
@@ -92,7 +95,7 @@ class Doppelt {
         return gewiss_gerundet(spalte(s, verschiebung), kAbstand, x);
     }
     bool polar(const Polar& pol, const STERN& s, Punkt& p) const {
-        const Drehung r = zehntel.drehung(s.AZIMUT10);
+        const Drehung r = zehntel().drehung(s.AZIMUT10);
         const double z = 90 - s.HOEHE10 * 0.1;
         if (!gewiss_gerundet(fp_ * r.c * z, kAbstand, p.x) || !gewiss_gerundet(r.s * z * q_, kAbstand, p.y))
             return false;
@@ -105,9 +108,12 @@ class Doppelt {
     static constexpr double kAbstand = 1e-6;
     double spalte(const STERN& s, int verschiebung) const { return kf_ * (s.AZIMUT10 * 0.1 + verschiebung) - x0_; }
     double zeile(const STERN& s) const { return hy_ - s_ * (s.HOEHE10 * 0.1); }
-    double kf_, x0_, hy_, s_, fp_, q_;
+    double kf_;       // strip columns per degree of azimuth, pixels
+    double x0_, hy_;  // strip offset and horizon row, pixels
+    double s_;        // strip rows per degree of altitude, pixels
+    double fp_, q_;   // disc pixels per degree of zenith distance, across and down
     bool spiegeln_;
-    double x_grenze_, y_grenze_;
+    double x_grenze_, y_grenze_;  // visibility limits of a column and a row, pixels
 };
 
 // The rows of the cartesian strip for every altitude in tenths from -90 to
@@ -118,14 +124,14 @@ class Doppelt {
 class Zeilen {
    public:
     int zeile(const Kartesisch& k, std::int16_t n) {
-        if (n < kVon || n > kBis) return kartesisch(k, 0, zehntel.grad(n)).y;
+        if (n < kVon || n > kBis) return kartesisch(k, 0, zehntel().grad(n)).y;
         if (!belegt_ || k.horizont_y != horizont_y_ || k.s != s_) {
             belegt_ = true;
             horizont_y_ = k.horizont_y;
             s_ = k.s;
             for (int i = kVon; i <= kBis; ++i)
                 zeile_[static_cast<std::size_t>(i - kVon)] =
-                    kartesisch(k, 0, zehntel.grad(static_cast<std::int16_t>(i))).y;
+                    kartesisch(k, 0, zehntel().grad(static_cast<std::int16_t>(i))).y;
         }
         return zeile_[static_cast<std::size_t>(n - kVon)];
     }
@@ -144,7 +150,7 @@ Punkt stern_punkt(const Projektion& proj, const Doppelt& d, const STERN& s, int 
     Punkt p{};
     if (proj.ist_polar) {
         if (d.polar(proj.pol, s, p)) return p;
-        return polar(proj.pol, zehntel.richtung(s.AZIMUT10), hoehe(s));
+        return polar(proj.pol, zehntel().richtung(s.AZIMUT10), hoehe(s));
     }
     if (!d.kartesische_spalte(s, verschiebung, p.x)) p.x = kartesisch(proj.kart, azimut(s) + verschiebung, 0).x;
     p.y = zeilen.zeile(proj.kart, s.HOEHE10);
@@ -177,7 +183,14 @@ Projektion aktuelle_projektion() {
 
 bool hat_figurenlinie(const STERN& stern, int i) { return ZUSTAND.FIGUREN && verbindet_figur(stern, i); }
 
-void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int verschiebung) {
+namespace {
+
+// Draws record number i (1-based) at the projected point p (not yet
+// mirrored): the symbol when the point is visible (BILD_X and BILD_Y set),
+// and its figure line to the next record. verschiebung is the turn by
+// which the point was moved (cartesian copies across north); d is proj in
+// double.
+void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, const Doppelt& d, int verschiebung) {
     p = proj.gespiegelt(p);
     const bool sichtbar = proj.ist_polar ? (p.y < proj.max_y && p.x > 0) : (p.y < 330 && p.x > 30);
     if (sichtbar) {
@@ -187,13 +200,15 @@ void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int ve
     }
     if (!hat_figurenlinie(stern, i) || !stern.NAECHSTER) return;
     const STERN& n = *stern.NAECHSTER;
-    const Punkt q = proj.gespiegelt(stern_punkt(proj, Doppelt(proj), n, verschiebung));
+    const Punkt q = proj.gespiegelt(stern_punkt(proj, d, n, verschiebung));
     if (std::abs(p.x - q.x) > kLinieMaxX) return;
     if (!proj.ist_polar && std::abs(p.y - q.y) > kLinieMaxY) return;
     gr::setlinestyle(gr::USERBIT_LINE, kFigurenMuster, gr::NORM_WIDTH);
     gr::line(p.x, p.y, q.x, q.y);
     solide();
 }
+
+}  // namespace
 
 void STERNE_KARTESISCH() {
     const Projektion proj = aktuelle_projektion();
@@ -205,7 +220,7 @@ void STERNE_KARTESISCH() {
         const bool linie = hat_figurenlinie(s, i) && s.NAECHSTER;
         auto zeichnen = [&](int verschiebung) {
             if (linie || !d.gewiss_unsichtbar(s, verschiebung))
-                STERN_ZEICHNEN(s, i, stern_punkt(proj, d, s, verschiebung), proj, verschiebung);
+                STERN_ZEICHNEN(s, i, stern_punkt(proj, d, s, verschiebung), proj, d, verschiebung);
         };
         zeichnen(0);
         // The azimuth n / 10 is above 280 exactly when n is above 2800
@@ -224,6 +239,6 @@ void STERNE_POLAR() {
         s.BILD_X = 0;
         s.BILD_Y = 0;
         if (hoehe(s) <= grenze) return;
-        STERN_ZEICHNEN(s, i, stern_punkt(proj, d, s), proj, 0);
+        STERN_ZEICHNEN(s, i, stern_punkt(proj, d, s), proj, d, 0);
     });
 }

@@ -22,12 +22,6 @@ struct Projektion {
 };
 Projektion aktuelle_projektion();
 
-// Draws record number i (1-based) at the projected point p (not yet
-// mirrored): the symbol when the point is visible (BILD_X and BILD_Y set),
-// and its figure line to the next record. verschiebung is the turn by
-// which the point was moved (cartesian copies across north).
-void STERN_ZEICHNEN(STERN& stern, int i, Punkt p, const Projektion& proj, int verschiebung);
-
 // The figure line from record i is drawn at all: FIGUREN on, i < 500 and
 // the code below 50 and odd.
 bool hat_figurenlinie(const STERN& stern, int i);

@@ -4,7 +4,6 @@
 
 #include "output/relief_feld.h"
 #include "output/startbilder.h"
-#include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/keys.h"
 #include "screen/bildschirm.h"

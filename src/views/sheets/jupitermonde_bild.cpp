@@ -8,7 +8,6 @@
 #include "output/druck.h"
 #include "output/klick_leser.h"
 #include "output/relief_feld.h"
-#include "platform/console.h"
 #include "platform/graph.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"

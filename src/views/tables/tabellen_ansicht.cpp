@@ -9,7 +9,6 @@
 #include "output/druck.h"
 #include "output/klick_leser.h"
 #include "output/relief_feld.h"
-#include "platform/console.h"
 #include "platform/graph.h"
 #include "screen/bildschirm.h"
 #include "state/koerper_namen.h"

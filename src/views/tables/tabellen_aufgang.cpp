@@ -15,12 +15,6 @@ StundeMinute stunde_minute(real t) { return {trunc32(int_r(t)), round_even(60 * 
 
 }  // namespace
 
-// The same arc as the data sheets use.
-TabellenHalbbogen HALBBOGEN(real delta, real phi) {
-    const Halbbogen h = STUNDENWINKEL_HORIZONT(phi, delta);
-    return {h.stunden, h.zirkumpolar_oder_nie};
-}
-
 TabellenOrt tabellen_ort() {
     const real phi = ORTS_BREITE_GRAD();
     const real p = GRAD_ZU_RAD * phi;

@@ -14,14 +14,6 @@ struct AufUntergang {
     bool ohne_auf_untergang = false;  // the body does not cross the horizon
 };
 
-// The semi-diurnal arc in sidereal hours for declination delta and latitude
-// phi (degrees); the flag tells that the body does not cross the horizon.
-struct TabellenHalbbogen {
-    real stunden;
-    bool ohne_auf_untergang;
-};
-TabellenHalbbogen HALBBOGEN(real delta, real phi);
-
 // What every body and row of a chart shares: the site's latitude (with its
 // sine and cosine) and longitude in degrees, and the zone difference.
 struct TabellenOrt {
@@ -33,7 +25,9 @@ struct TabellenOrt {
 TabellenOrt tabellen_ort();  // of ZUSTAND
 
 // Altitude at the transit (degrees) for declination delta and latitude phi
-// (degrees), folded above 90.
+// (degrees), folded above 90. Summed as the charts sum it, delta + 90 first:
+// the data sheets' KULMINATIONS_HOEHE adds 90 - phi first, and the last bit
+// of the two may differ.
 real tabellen_kulminations_hoehe(real delta, real phi);
 
 // Body n (1..10) from REKTASZENSION/DEKLINATION, JUL_DATUM, the site and
