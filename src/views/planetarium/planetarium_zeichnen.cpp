@@ -95,7 +95,7 @@ class Doppelt {
         return gewiss_gerundet(spalte(s, verschiebung), kAbstand, x);
     }
     bool polar(const Polar& pol, const STERN& s, Punkt& p) const {
-        const Drehung r = zehntel().drehung(s.AZIMUT10);
+        const Drehung r = zehntel_.drehung(s.AZIMUT10);
         const double z = 90 - s.HOEHE10 * 0.1;
         if (!gewiss_gerundet(fp_ * r.c * z, kAbstand, p.x) || !gewiss_gerundet(r.s * z * q_, kAbstand, p.y))
             return false;
@@ -108,10 +108,11 @@ class Doppelt {
     static constexpr double kAbstand = 1e-6;
     double spalte(const STERN& s, int verschiebung) const { return kf_ * (s.AZIMUT10 * 0.1 + verschiebung) - x0_; }
     double zeile(const STERN& s) const { return hy_ - s_ * (s.HOEHE10 * 0.1); }
-    double kf_;       // strip columns per degree of azimuth, pixels
-    double x0_, hy_;  // strip offset and horizon row, pixels
-    double s_;        // strip rows per degree of altitude, pixels
-    double fp_, q_;   // disc pixels per degree of zenith distance, across and down
+    const Zehntel& zehntel_ = zehntel();  // read once a frame, not once a star
+    double kf_;                           // strip columns per degree of azimuth, pixels
+    double x0_, hy_;                      // strip offset and horizon row, pixels
+    double s_;                            // strip rows per degree of altitude, pixels
+    double fp_, q_;                       // disc pixels per degree of zenith distance, across and down
     bool spiegeln_;
     double x_grenze_, y_grenze_;  // visibility limits of a column and a row, pixels
 };
