@@ -67,17 +67,19 @@ std::optional<std::uint8_t> lookup(std::span<const KeyCode> table, SDL_Keycode s
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
+
+// The keypad's cursor keys are not modified: their Ctrl is ignored.
 std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift, bool ctrl) {
-    if (sdl == SDLK_F1 && shift) return key::SHIFT_F1;
-    if (sdl == SDLK_LEFT && ctrl) return key::CTRL_LEFT;
-    if (sdl == SDLK_RIGHT && ctrl) return key::CTRL_RIGHT;
-    if (sdl == SDLK_TAB && shift) return key::SHIFT_TAB;
-    if (auto code = lookup(kExtendedKeys, sdl)) return code;
+    if (auto code = lookup(kExtendedKeys, sdl)) {
+        const std::uint8_t scan = key::modified(*code, true, shift, ctrl);
+        return scan ? scan : *code;
+    }
+    if (auto code = plain_code(sdl))
+        if (const std::uint8_t scan = key::modified(*code, false, shift, ctrl)) return scan;
     if (numlock) return std::nullopt;
     return lookup(kKeypadKeys, sdl);
 }
-
-std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
 
 // The window class that the desktop entry names (StartupWMClass), the same
 // for both programs, so that a dock shows them with the program's icon. A
