@@ -117,6 +117,10 @@ TEST(Clock, ParsesDatesAcrossTheCalendar) {
         {"2024-03-01T24:00", false, 0},
         {"2024-03-01T12:60", false, 0},
         {"2024-03-01 12:00", false, 0},
+        {"2000-01-01T10:-5", false, 0},  // a sign in a number part
+        {"2000-01-01T-0:00", false, 0},
+        {"2000-01-01T+1:00", false, 0},
+        {"-001-01-01T00:00", false, 0},
     };
     for (const Case& c : cases) {
         long long seconds = 0;

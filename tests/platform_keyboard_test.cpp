@@ -67,6 +67,32 @@ TEST_F(Keyboard, AKeyIsReadWholeOrByteByByte) {
     EXPECT_FALSE(con::keypressed());
 }
 
+// Shift and Ctrl make four extended keys of their own; a plain character
+// with the code of a scan code (';' is 59, F1's) is no function key.
+TEST(KeyModified, ShiftAndCtrlMakeTheirFourKeys) {
+    struct Fall {
+        unsigned char code;
+        bool extended, shift, ctrl;
+        unsigned char scan;
+    };
+    const Fall faelle[] = {
+        {key::F1, true, true, false, key::SHIFT_F1},
+        {key::TAB, false, true, false, key::SHIFT_TAB},
+        {key::LEFT, true, false, true, key::CTRL_LEFT},
+        {key::RIGHT, true, true, true, key::CTRL_RIGHT},
+        {key::F1, true, false, true, 0},
+        {key::F2, true, true, false, 0},
+        {key::LEFT, true, true, false, 0},
+        {key::TAB, false, false, true, 0},
+        {key::TAB, true, true, false, 0},  // scan code 9 is no Tab
+        {';', false, true, false, 0},
+        {key::LEFT, false, false, true, 0},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(key::modified(f.code, f.extended, f.shift, f.ctrl), f.scan)
+            << int{f.code} << (f.extended ? " extended" : "") << (f.shift ? " shift" : "") << (f.ctrl ? " ctrl" : "");
+}
+
 TEST(KeyUpcase, OnlyLettersAToZ) {
     EXPECT_EQ(key::upcase('j'), 'J');
     EXPECT_EQ(key::upcase('N'), 'N');

@@ -3,7 +3,9 @@
 // program seeds it on the first visit with STERNE.DAT from /zv/share and
 // the default ZV4.INI), and every file written there is synced back at
 // once; the page hears of every file written. A script named in the page's
-// address is fetched first.
+// address is fetched first; one that cannot be fetched is named on the
+// console and not written, and the program then ends as for a script file
+// it cannot read.
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var folder = '/zenithovar';
   ENV['ZV_WORKDIR'] = folder;
@@ -51,8 +53,14 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var script = Module['zvScript'];
   if (script) {
     addRunDependency('zv-script');
-    fetch(script).then(function (r) { return r.text(); }).then(function (text) {
+    fetch(script).then(function (r) {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      return r.text();
+    }).then(function (text) {
       FS.writeFile('/skript.txt', text);
+    }).catch(function (e) {
+      console.error('script ' + script + ' not fetched: ' + e.message);
+    }).then(function () {
       removeRunDependency('zv-script');
     });
   }

@@ -7,7 +7,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/backend_real_time.h"
 #include "platform/display.h"
@@ -15,9 +14,6 @@
 #include "platform/keyboard.h"
 #include "platform/monitor_view.h"
 #include "platform/mouse_host.h"
-#include "platform/script.h"
-#include "platform/snapshot.h"
-#include "platform/tone.h"
 
 // The page's side (web/library_browser.js).
 extern "C" {
@@ -52,25 +48,16 @@ BrowserBackend* g_browser = nullptr;
 
 class BrowserBackend final : public RealTimeBackend {
    public:
-    BrowserBackend(const Options& options, std::string_view title) : start_(zv_browser_now()) {
+    BrowserBackend(const Options& options, std::string_view title)
+        : RealTimeBackend(options), start_(zv_browser_now()) {
         g_browser = this;
         zv_browser_title(std::string(title).c_str());
-        if (!options.script.empty()) {
-            player_.emplace(script(), [this](const std::string& snap_name) { snap(snap_name); });
-            dir_ = options.snapshot_dir;
-            tones_.open(dir_);
-        }
         refresh(true);
     }
 
     ~BrowserBackend() override { g_browser = nullptr; }
 
     long long now_ms() override { return static_cast<long long>(zv_browser_now() - start_); }
-
-    void tone(int hz) override {
-        zv_browser_tone(hz);
-        tones_.change(now_ms(), hz);
-    }
 
     void drawn() override {
         picture_changed_ = true;
@@ -127,24 +114,19 @@ class BrowserBackend final : public RealTimeBackend {
         if (now_ms() - last_yield_ >= kFrameMs) sleep(0);
     }
 
+    void sound(int hz) override { zv_browser_tone(hz); }
+
+    // The pointer is hidden or shown at every refresh; the time of a
+    // refresh counts as the page's time of showing pictures.
     void refresh(bool force) override {
-        const long long now = now_ms();
-        last_refresh_ = now;
         zv_browser_pointer(mouse::host::driver_present() && mouse::host::reset_called());
-        const Looks looks = looks_at(now);
-        force = force || force_refresh_;
-        if (!force && !picture_changed_ && looks == looks_) return;
-        const bool drawn = picture_changed_;
-        picture_changed_ = force_refresh_ = false;
-        looks_ = looks;
         const double begin = zv_browser_now();
-        render(render_options(looks), frame_);
-        show(frame_, force, drawn);
+        RealTimeBackend::refresh(force);
         zv_browser_showing(zv_browser_now() - begin);
     }
 
     // Scales what changed into the canvas' pixels and hands those to the page.
-    void show(const Frame& frame, bool everything, bool drawn) {
+    void show(const Frame& frame, bool everything, bool drawn) override {
         int w = 1, h = 1;
         zv_browser_canvas_size(&w, &h);
         const Area area = picture_area(w, h);
@@ -176,35 +158,22 @@ class BrowserBackend final : public RealTimeBackend {
         }
     }
 
-    // A snapshot reads back what the canvas shows, sampled at the middle of
-    // each picture pixel (blink phase on, no cursor, the pointer as shown).
-    // The canvas keeps that picture until the next refresh.
-    void snap(const std::string& name) {
-        show(snapshot_frame(), true, false);
+    Frame read_shown() override {
         std::vector<std::uint32_t> canvas(static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(canvas_h_));
         zv_browser_read(canvas.data(), canvas_w_, canvas_h_);
-        const Frame frame = read_back(picture_area(canvas_w_, canvas_h_), [&](int x, int y) {
+        return read_back(picture_area(canvas_w_, canvas_h_), [&](int x, int y) {
             return swap_red_blue(canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas_w_) +
                                         static_cast<std::size_t>(x)]);
         });
-        if (!write_snapshot(dir_, name, frame))
-            std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
-        picture_changed_ = true;
     }
 
     double start_;
     SharpScaler scaler_{kWidth, kHeight};
     std::vector<std::uint32_t> pixels_;  // the canvas, RGBA
     int canvas_w_ = 0, canvas_h_ = 0;
-    bool force_refresh_ = true;
-    bool picture_changed_ = true;  // drawn into since the last refresh
-    Looks looks_{};
     long long last_yield_ = 0;
     unsigned drawings_ = 0;
-    Frame frame_, shown_;  // the picture now, and as the canvas shows it
-    Frame rgba_;           // shown_ in the canvas' byte order
-    ToneLog tones_;
-    std::string dir_;
+    Frame rgba_;  // shown_ in the canvas' byte order
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The headless backend: no window, a virtual clock, input from the script,
 // snapshots and the tone log into the snapshot directory.
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/backend.h"
 #include "platform/script.h"
@@ -38,10 +37,7 @@ class HeadlessBackend final : public Backend {
     void tone(int hz) override { tones_.change(now_, hz); }
 
    private:
-    void snap(const std::string& name) {
-        if (!write_snapshot(dir_, name, snapshot_frame()))
-            std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
-    }
+    void snap(const std::string& name) { write_snapshot(dir_, name, snapshot_frame()); }
 
     std::string dir_;
     ToneLog tones_;

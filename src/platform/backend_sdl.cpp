@@ -25,8 +25,6 @@
 #include "platform/png.h"
 #include "platform/render.h"
 #include "platform/scaler.h"
-#include "platform/script.h"
-#include "platform/snapshot.h"
 #include "platform/tone.h"
 #include "runtime/cp437.h"
 
@@ -69,17 +67,19 @@ std::optional<std::uint8_t> lookup(std::span<const KeyCode> table, SDL_Keycode s
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
+
+// The keypad's cursor keys are not modified: their Ctrl is ignored.
 std::optional<std::uint8_t> scan_code(SDL_Keycode sdl, bool numlock, bool shift, bool ctrl) {
-    if (sdl == SDLK_F1 && shift) return key::SHIFT_F1;
-    if (sdl == SDLK_LEFT && ctrl) return key::CTRL_LEFT;
-    if (sdl == SDLK_RIGHT && ctrl) return key::CTRL_RIGHT;
-    if (sdl == SDLK_TAB && shift) return key::SHIFT_TAB;
-    if (auto code = lookup(kExtendedKeys, sdl)) return code;
+    if (auto code = lookup(kExtendedKeys, sdl)) {
+        const std::uint8_t scan = key::modified(*code, true, shift, ctrl);
+        return scan ? scan : *code;
+    }
+    if (auto code = plain_code(sdl))
+        if (const std::uint8_t scan = key::modified(*code, false, shift, ctrl)) return scan;
     if (numlock) return std::nullopt;
     return lookup(kKeypadKeys, sdl);
 }
-
-std::optional<std::uint8_t> plain_code(SDL_Keycode sdl) { return lookup(kPlainKeys, sdl); }
 
 // The window class that the desktop entry names (StartupWMClass), the same
 // for both programs, so that a dock shows them with the program's icon. A
@@ -101,7 +101,7 @@ void show_icon(SDL_Window* window) {
 
 class SdlBackend final : public RealTimeBackend {
    public:
-    SdlBackend(const Options& options, std::string_view title) : start_(SDL_GetTicks64()) {
+    SdlBackend(const Options& options, std::string_view title) : RealTimeBackend(options), start_(SDL_GetTicks64()) {
         // The picture is scaled here; the window system's own framebuffer
         // takes partial updates without a round trip through a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -121,22 +121,12 @@ class SdlBackend final : public RealTimeBackend {
         show_icon(window_);
         SDL_SetWindowMinimumSize(window_, kWidth / 2, kHeight / 2);
         SDL_StartTextInput();
-        if (!options.script.empty()) {
-            player_.emplace(script(), [this](const std::string& snap_name) { snap(snap_name); });
-            dir_ = options.snapshot_dir;
-            tones_.open(dir_);
-        }
         refresh(true);
     }
 
     ~SdlBackend() override { shutdown(); }
 
     long long now_ms() override { return static_cast<long long>(SDL_GetTicks64() - start_); }
-
-    void tone(int hz) override {
-        speaker_.set(hz);
-        tones_.change(now_ms(), hz);
-    }
 
     void drawn() override {
         picture_changed_ = true;
@@ -168,6 +158,8 @@ class SdlBackend final : public RealTimeBackend {
     }
 
     void take_events() override { handle_events(); }
+
+    void sound(int hz) override { speaker_.set(hz); }
 
     // The title's notice ends on time too.
     void wait_until(long long wake) override {
@@ -269,9 +261,8 @@ class SdlBackend final : public RealTimeBackend {
         mouse::host::move_to(p.x, p.y);
     }
 
-    // Shows frame in the window: everything after a change of size, else
-    // only what changed.
-    void show(const Frame& frame, bool everything) {
+    // Scales what changed into the window; everything after a change of size.
+    void show(const Frame& frame, bool everything, bool /*drawn*/) override {
         SDL_Surface* window = SDL_GetWindowSurface(window_);
         if (!window) return;
         const SDL_Rect r = picture_rect();
@@ -302,22 +293,8 @@ class SdlBackend final : public RealTimeBackend {
         shown_ = frame;
     }
 
-    void refresh(bool force) override {
-        const long long now = now_ms();
-        last_refresh_ = now;
-        const Looks looks = looks_at(now);
-        force = force || force_refresh_;
-        if (!force && !picture_changed_ && looks == looks_) return;
-        picture_changed_ = force_refresh_ = false;
-        looks_ = looks;
-        render(render_options(looks), frame_);
-        show(frame_, force);
-    }
-
-    // A snapshot reads back what the window shows, sampled at the middle of
-    // each picture pixel (blink phase on, no cursor, the pointer as shown).
-    void snap(const std::string& name) {
-        show(snapshot_frame(), true);
+    // Sampled at the middle of each picture pixel.
+    Frame read_shown() override {
         Frame frame;
         SDL_Surface* window = SDL_GetWindowSurface(window_);
         const SDL_Rect r = picture_rect();
@@ -335,9 +312,7 @@ class SdlBackend final : public RealTimeBackend {
         } else {
             std::fprintf(stderr, "cannot read the window back: %s\n", SDL_GetError());
         }
-        if (!write_snapshot(dir_, name, frame))
-            std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir_.c_str());
-        refresh(true);
+        return frame;
     }
 
     Uint64 start_;
@@ -345,13 +320,7 @@ class SdlBackend final : public RealTimeBackend {
     SDL_Surface* picture_ = nullptr;  // the scaled picture
     SharpScaler scaler_{kWidth, kHeight};
     bool fullscreen_ = false;
-    bool force_refresh_ = true;
-    bool picture_changed_ = true;  // drawn into since the last refresh
-    Looks looks_{};
-    Frame frame_, shown_;  // the picture now, and as the window shows it
     SquareWave speaker_;
-    ToneLog tones_;
-    std::string dir_;
     std::string plain_title_;     // the title without a notice
     long long notice_until_ = 0;  // 0: no notice shown
 };

@@ -51,7 +51,9 @@ std::tm civil_from_seconds(long long seconds) {
 bool parse_clock(std::string_view text, long long& seconds) {
     // YYYY-MM-DDTHH:MM
     if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') return false;
+    // Digits only: from_chars would take a leading '-'.
     auto number = [&](std::size_t at, std::size_t n, int& v) {
+        if (text[at] < '0' || text[at] > '9') return false;
         auto r = std::from_chars(text.data() + at, text.data() + at + n, v);
         return r.ec == std::errc{} && r.ptr == text.data() + at + n;
     };

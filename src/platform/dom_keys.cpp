@@ -45,12 +45,11 @@ std::string extended(unsigned char scan) { return std::string{'\0', static_cast<
 
 std::string dom_key_bytes(std::string_view name, Modifiers mods) {
     const bool altgr = mods.ctrl && mods.alt;
-    if (name == "F1" && mods.shift) return extended(key::SHIFT_F1);
-    if (name == "Tab" && mods.shift) return extended(key::SHIFT_TAB);
-    if (name == "ArrowLeft" && mods.ctrl) return extended(key::CTRL_LEFT);
-    if (name == "ArrowRight" && mods.ctrl) return extended(key::CTRL_RIGHT);
-    for (const DomKey& k : kKeys)
-        if (k.name == name) return k.extended ? extended(k.code) : std::string(1, static_cast<char>(k.code));
+    for (const DomKey& k : kKeys) {
+        if (k.name != name) continue;
+        if (const unsigned char scan = key::modified(k.code, k.extended, mods.shift, mods.ctrl)) return extended(scan);
+        return k.extended ? extended(k.code) : std::string(1, static_cast<char>(k.code));
+    }
     if (name.size() == 1 && mods.ctrl && !altgr) {
         const char c = name[0];
         if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 1));

@@ -98,20 +98,21 @@ void putimage(int left, int top, const void* bitmap, int op) {
             for (int k = 0; k < kPlanes; ++k) eight |= spread(row[k * bytes + b]) << k;
             std::memcpy(index + 8 * b - first, &eight, sizeof eight);
         }
-        std::uint8_t* pixel = c.rows[c.oy + top + y] + c.ox + left;
-        const std::uint8_t* image = index - first;
+        // Image column x is screen column at + x, and index[x - first].
+        std::uint8_t* pixel = c.rows[c.oy + top + y];
+        const int at = c.ox + left;
         switch (op) {
             case XOR_PUT:
-                for (int x = x0; x < x1; ++x) pixel[x] ^= image[x];
+                for (int x = x0; x < x1; ++x) pixel[at + x] ^= index[x - first];
                 break;
             case OR_PUT:
-                for (int x = x0; x < x1; ++x) pixel[x] |= image[x];
+                for (int x = x0; x < x1; ++x) pixel[at + x] |= index[x - first];
                 break;
             case AND_PUT:
-                for (int x = x0; x < x1; ++x) pixel[x] &= image[x];
+                for (int x = x0; x < x1; ++x) pixel[at + x] &= index[x - first];
                 break;
             default:
-                for (int x = x0; x < x1; ++x) pixel[x] = combine(pixel[x], image[x], op);
+                for (int x = x0; x < x1; ++x) pixel[at + x] = combine(pixel[at + x], index[x - first], op);
         }
     }
     pc::mark_drawn();

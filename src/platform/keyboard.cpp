@@ -126,6 +126,14 @@ unsigned char answer(const Key& k, std::span<const Answer> named) {
     return 0;
 }
 
+unsigned char modified(unsigned char code, bool extended, bool shift, bool ctrl) {
+    if (!extended) return shift && code == TAB ? SHIFT_TAB : 0;
+    if (shift && code == F1) return SHIFT_F1;
+    if (ctrl && code == LEFT) return CTRL_LEFT;
+    if (ctrl && code == RIGHT) return CTRL_RIGHT;
+    return 0;
+}
+
 std::span<const Named> named_keys() {
     static constexpr Named kNamed[] = {
         {"RETURN", RETURN, false},

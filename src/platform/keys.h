@@ -52,6 +52,10 @@ struct Named {
 };
 std::span<const Named> named_keys();
 
+// The extended key that a held Shift or Ctrl makes of a key given as in
+// Named: Shift + F1, Shift + TAB, Ctrl + LEFT, Ctrl + RIGHT; 0 for any other.
+unsigned char modified(unsigned char code, bool extended, bool shift, bool ctrl);
+
 // One whole key: the character, or 0 and the scan code.
 struct Key {
     unsigned char ch = 0;

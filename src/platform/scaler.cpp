@@ -12,15 +12,14 @@ namespace {
 // (p * (256 - weight) + q * weight + 128) / 256 in each of the four bytes
 // at once: red and blue share one multiplication, green and the byte above
 // another, their products (at most 255 * 256 + 128 < 65536) never reaching
-// the other's bits. Where p == q the mix is p, which is taken as it is (a
-// little faster). Written once for one pixel and once for four side by side.
+// the other's bits. Where p == q the mix is p exactly, whatever the weight.
+// Written once for one pixel and once for four side by side.
 template <typename Pixels>
 [[gnu::always_inline]] inline Pixels mix(Pixels p, Pixels q, std::uint32_t weight) {
     const std::uint32_t keep = 256 - weight;
     const Pixels rb = (((p & 0xFF00FFu) * keep + (q & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
     const Pixels ag = (((p >> 8) & 0xFF00FFu) * keep + ((q >> 8) & 0xFF00FFu) * weight + 0x800080u) & 0xFF00FF00u;
-    const Pixels same = -static_cast<Pixels>(p == q);  // all ones where p == q
-    return (p & same) | ((rb | ag) & ~same);
+    return rb | ag;
 }
 
 using Four = std::uint32_t __attribute__((vector_size(16)));

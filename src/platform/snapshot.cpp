@@ -15,7 +15,7 @@ Frame snapshot_frame() {
     return frame;
 }
 
-bool write_snapshot(const std::string& dir, const std::string& name, const Frame& frame) {
+void write_snapshot(const std::string& dir, const std::string& name, const Frame& frame) {
     const std::string base = dir + "/" + name;
     std::ofstream txt(base + ".txt", std::ios::binary);
     std::ofstream attr(base + ".attr", std::ios::binary);
@@ -32,8 +32,9 @@ bool write_snapshot(const std::string& dir, const std::string& name, const Frame
     }
     txt.close();
     attr.close();
-    bool png = write_png(base + ".png", kWidth, kHeight, frame.rgb);
-    return txt.good() && attr.good() && png;
+    const bool png = write_png(base + ".png", kWidth, kHeight, frame.rgb);
+    if (!txt.good() || !attr.good() || !png)
+        std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(), dir.c_str());
 }
 
 }  // namespace pc

@@ -12,7 +12,8 @@ namespace pc {
 // the text cursor: the mouse pointer is drawn where the program shows it.
 Frame snapshot_frame();
 
-// Writes the three files; false when one of them cannot be written.
-bool write_snapshot(const std::string& dir, const std::string& name, const Frame& frame);
+// Writes the three files; says so on stderr when one of them cannot be
+// written (the session goes on).
+void write_snapshot(const std::string& dir, const std::string& name, const Frame& frame);
 
 }  // namespace pc

@@ -219,6 +219,28 @@ test('a provoked fault shows its screen, with the tones of native, and ends the 
   }
 });
 
+// A script the page cannot fetch (not found, or no server at all) is named
+// on the console; the program is not left waiting for it, nor does it play
+// an empty script: it ends as for a script file it cannot read.
+test('a script that cannot be fetched is reported and the program ends', async () => {
+  const cases = [
+    // script address, what the console says of it
+    ['/extra/fehlt.txt', /script \/extra\/fehlt\.txt not fetched: 404/],
+    ['http://127.0.0.1:9/skript.txt', /script http:\/\/127\.0\.0\.1:9\/skript\.txt not fetched: /],
+  ];
+  for (const [script, said] of cases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(`${base}/index.html?script=${encodeURIComponent(script)}`);
+    await page.waitForFunction(() => typeof Module === 'object' && Module.zvExit !== null, { timeout: 20000 });
+    assert.strictEqual(await page.evaluate(() => Module.zvExit), 2, script);
+    assert.ok(errors.some((e) => said.test(e)), `${script}: ${errors.join(' | ')}`);
+    await context.close();
+  }
+});
+
 test('the folder survives a reload and the setup page shares it', async () => {
   const page = await open('/index.html');
   await page.waitForFunction(() => Module.zvSyncs > 0 && Module.FS.analyzePath('/zenithovar/ZV4.INI').exists,
