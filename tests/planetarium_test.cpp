@@ -150,12 +150,6 @@ int abweichungen(const zvtest::Snapshot& s, const Sicht& v) {
 // An input box of five characters holding the text.
 std::string kasten(const std::string& wert) { return "[" + wert + std::string(5 - wert.size(), ' ') + "]"; }
 
-int zeile_zaehlen(const std::string& tones, const std::string& was) {
-    int n = 0;
-    for (std::size_t p = tones.find(was); p != std::string::npos; p = tones.find(was, p + 1)) ++n;
-    return n;
-}
-
 // The clock of the information lines: the zone time of the Julian date,
 // also before JD 0 (1 January 4713 BC at zone +12 lies on the day before in
 // UT), a moment a hundredth of a second before the hour showing that hour,
@@ -374,7 +368,7 @@ TEST(PlanetariumDialog, WrongAnswersAreAskedAgain) {
                  "key A",     "wait 3000",  "snap polar_bild", "key ESC",    "key ESC",     "snap zurueck"}));
     EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]");
     // X, 1 and RETURN in the mode dialog, D and ESC in the polar one.
-    EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), 5) << r.tones;
+    EXPECT_EQ(zvtest::beeps(r.tones), 5) << r.tones;
     EXPECT_EQ(r.snap("winkel").at(47, 11, 22), "(in Grad)   =  [120  ]");
     EXPECT_EQ(r.snap("azimut").at(41, 16, 10), std::string(10, ' ')) << "still asking for the azimuth";
     EXPECT_EQ(r.snap("hoehe").at(41, 16, 17), "Blick-Höhe (Grad)");
@@ -402,7 +396,7 @@ TEST(PlanetariumDialog, ExtendedKeysAnswerNothing) {
         const auto r = zvtest::run(sitzung(zeilen, art));
         EXPECT_EQ(r.snap("modus").at(4, 18, 25), "M / K / P    ?      [   ]") << mit_maus;
         EXPECT_EQ(r.snap("polar").at(44, 16, 21), "A / B / C  ?    [   ]") << mit_maus;
-        EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), mit_maus ? 5 : 6) << mit_maus << r.tones;
+        EXPECT_EQ(zvtest::beeps(r.tones), mit_maus ? 5 : 6) << mit_maus << r.tones;
         EXPECT_EQ(r.exit_code, 3);
     }
 }
@@ -593,7 +587,7 @@ TEST(PlanetariumBild, AStarNamedByAClickAndByReturnOnTheKeyboardCross) {
     meldung_zeichnen(stern.NAME, koordinaten);
     EXPECT_EQ(region_abweichungen(r1.snap("gefunden"), 1, 1, 190, 28), 0) << stern.NAME;
     EXPECT_EQ(region_abweichungen(r2.snap("gefunden"), 1, 1, 190, 28), 0) << stern.NAME;
-    EXPECT_EQ(zeile_zaehlen(r1.tones, " 440\n"), 0);
+    EXPECT_EQ(zvtest::beeps(r1.tones), 0);
 }
 
 TEST(PlanetariumBild, NothingFoundBeepsAndSaysSo) {
@@ -617,7 +611,7 @@ TEST(PlanetariumBild, NothingFoundBeepsAndSaysSo) {
     zeichnen({});
     meldung_zeichnen("Nicht gefunden", "");
     EXPECT_EQ(region_abweichungen(r.snap("nichts"), 1, 1, 190, 28), 0);
-    EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), 1);
+    EXPECT_EQ(zvtest::beeps(r.tones), 1);
 }
 
 // Pixels of the sky region in the trail colour (cyan).
@@ -643,7 +637,7 @@ TEST(PlanetariumBild, ThreeTrailsWithOneHourStepsAndStarErasesThem) {
     EXPECT_GT(eine, 500);
     EXPECT_GT(drei, 2 * eine);
     EXPECT_EQ(spur_pixel(r.snap("weg")), 0);
-    EXPECT_EQ(zeile_zaehlen(r.tones, " 440\n"), 2) << "X and 1 refused in the time-step dialog";
+    EXPECT_EQ(zvtest::beeps(r.tones), 2) << "X and 1 refused in the time-step dialog";
     EXPECT_EQ(abweichungen(r.snap("weg"), {.stunden = 4}), 0);
 }
 

@@ -134,10 +134,7 @@ TEST(ObjektZeigen, AnswersAndTheirBeeps) {
     for (const Fall& f : faelle) {
         const zvtest::Result r = blatt(eingabe(kBerlin), "2", f.antwort, f.args);
         EXPECT_TRUE(zurueck_im_menue(r)) << f.antwort.front();
-        // Beeps after the sheet was drawn: the tones.log lines of 440 Hz.
-        int piepser = 0;
-        for (std::size_t i = r.tones.find(" 440"); i != std::string::npos; i = r.tones.find(" 440", i + 1)) ++piepser;
-        EXPECT_EQ(piepser, f.piepser) << f.antwort.front();
+        EXPECT_EQ(zvtest::beeps(r.tones), f.piepser) << f.antwort.front();
     }
 }
 

@@ -12,18 +12,13 @@
 #include "runtime/cp437.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
+#include "support/screen_text.h"
 #include "support/view_test.h"
 #include "views/sheets/datums_panel.h"
 
 namespace {
 
-// n characters of text row `zeile` from `spalte` on, as UTF-8.
-std::string zeile_text(int spalte, int zeile, int n) {
-    std::string cp;
-    for (int c = spalte; c < spalte + n && c <= pc::kColumns; ++c)
-        cp += static_cast<char>(pc::display().text[zeile - 1][c - 1].ch);
-    return cp437::to_utf8(cp);
-}
+using zvtest::zeile_text;
 
 std::uint8_t attribut(int spalte, int zeile) { return pc::display().text[zeile - 1][spalte - 1].attr; }
 

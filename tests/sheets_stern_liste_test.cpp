@@ -54,12 +54,6 @@ void zeigt(const zvtest::Snapshot& s, const std::vector<Text>& texte) {
     }
 }
 
-int piepser(const zvtest::Result& r) {
-    int n = 0;
-    for (std::size_t i = r.tones.find(" 440"); i != std::string::npos; i = r.tones.find(" 440", i + 1)) ++n;
-    return n;
-}
-
 // The sheet of a star: its letter-spaced name heading the screen.
 std::string gesperrt(std::string_view name) {
     std::string s = " ";
@@ -305,7 +299,7 @@ TEST(KoordinatenEingabe, RangesAndBadInput) {
         EXPECT_EQ(b.at(40, 14, 33), f.de_zeile);
         EXPECT_EQ(b.at(4, 2, 17), "    S T E R N    ");
         EXPECT_EQ(b.text().find("Sternbild"), std::string::npos);
-        EXPECT_EQ(piepser(r), f.piepser) << f.ra_zeile;
+        EXPECT_EQ(zvtest::beeps(r.tones), f.piepser) << f.ra_zeile;
         EXPECT_EQ(r.snap("menue").at(6, 19, 26), "Ausgewählte Sterne   =   A");
     }
 }
@@ -342,7 +336,7 @@ TEST(SternListe, BadInputInTheListBox) {
     for (const Fall& f : faelle) {
         const zvtest::Result r = sitzung(mit(mit(zur_liste(), f.tasten), {"snap blatt"}), {"--no-mouse"});
         EXPECT_TRUE(blatt_von(r.snap("blatt"), f.stern)) << f.stern << "\n" << r.snap("blatt").text();
-        EXPECT_EQ(piepser(r), f.piepser) << f.stern;
+        EXPECT_EQ(zvtest::beeps(r.tones), f.piepser) << f.stern;
     }
 }
 

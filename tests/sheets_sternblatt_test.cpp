@@ -16,6 +16,7 @@
 #include "runtime/number_text.h"
 #include "screen/bildschirm.h"
 #include "state/zustand.h"
+#include "support/screen_text.h"
 #include "views/sheets/stern_tabelle.h"
 #include "views/sheets/sternblatt.h"
 
@@ -24,13 +25,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGrad = kPi / 180;
 
-// n characters of text row `zeile` from `spalte` on, as UTF-8.
-std::string zeile_text(int spalte, int zeile, int n) {
-    std::string cp;
-    for (int c = spalte; c < spalte + n && c <= pc::kColumns; ++c)
-        cp += static_cast<char>(pc::display().text[zeile - 1][c - 1].ch);
-    return cp437::to_utf8(cp);
-}
+using zvtest::zeile_text;
 
 double dezimal(double gm) { return std::trunc(gm) + (gm - std::trunc(gm)) / 0.6; }
 double gepackt(double x) { return std::trunc(x) + 0.6 * (x - std::trunc(x)); }

@@ -50,13 +50,6 @@ Antwort antwort(const zvtest::ChildResult& r) {
     return a;
 }
 
-int piepser(const zvtest::ChildResult& r) {
-    const std::string t = r.file("tones.log");
-    int n = 0;
-    for (std::size_t p = t.find(" 440\n"); p != std::string::npos; p = t.find(" 440\n", p + 1)) ++n;
-    return n;
-}
-
 TEST(SternAuswahl, BoxTextsAndColours) {
     zvtest::ChildResult r = fragen({"key s"});
     const zvtest::Snapshot s = r.snap("frage");
@@ -118,7 +111,7 @@ TEST(SternAuswahl, EveryAnswerSetsItsStarCount) {
         EXPECT_EQ(a.auswahl, f.auswahl) << f.taste;
         EXPECT_EQ(a.anzahl, f.anzahl) << f.taste;
         EXPECT_EQ(a.abbruch, f.abbruch) << f.taste;
-        EXPECT_EQ(piepser(r), 0) << f.taste;
+        EXPECT_EQ(zvtest::beeps(r.file("tones.log")), 0) << f.taste;
     }
 }
 
@@ -127,7 +120,7 @@ TEST(SternAuswahl, EveryAnswerSetsItsStarCount) {
 TEST(SternAuswahl, WrongKeysBeepAndAskAgain) {
     zvtest::ChildResult r =
         fragen({"key x", "key 4", "key 8", "key F1", "key PGDN", "key RETURN", "key SPACE", "key M", "key 6"});
-    EXPECT_EQ(piepser(r), 8);
+    EXPECT_EQ(zvtest::beeps(r.file("tones.log")), 8);
     const Antwort a = antwort(r);
     EXPECT_EQ(a.auswahl, '6');
     EXPECT_EQ(a.anzahl, 3340);
@@ -152,7 +145,7 @@ TEST(SternAuswahl, ClicksOnTheAnswersAndBesideThem) {
         const Antwort a = antwort(r);
         EXPECT_EQ(a.auswahl, f.auswahl) << f.script[0];
         EXPECT_EQ(a.anzahl, f.anzahl) << f.script[0];
-        EXPECT_EQ(piepser(r), f.piepser) << f.script[0];
+        EXPECT_EQ(zvtest::beeps(r.file("tones.log")), f.piepser) << f.script[0];
     }
 }
 

@@ -19,7 +19,10 @@ stop_xvfb() {
         kill "$xvfb_pid" 2>/dev/null || true
     fi
 }
-trap stop_xvfb EXIT
+# The sessions of the native tests, recorded during their run for the
+# comparison with the browser build.
+sessions="$(mktemp -d)"
+trap 'stop_xvfb; rm -rf "$sessions"' EXIT
 # A server of that number may run unseen (in a chroot, sharing the abstract
 # socket): then our Xvfb ends at once and the next number is tried.
 for n in $(seq 90 120); do
@@ -62,7 +65,7 @@ if ! sources | xargs -r clang-format --dry-run --Werror; then
     failed+=("source format (run clang-format -i on the files named)")
 fi
 
-run_suite "Tests" build/tests
+ZV_SESSION_RECORD="$sessions" run_suite "Tests" build/tests
 # The equality program of speed changes (tools/equality.sh) stays buildable.
 cmake --build build/tests --target equality -j"$jobs" >/dev/null || failed+=("equality program build")
 run_suite "Tests with AddressSanitizer and UBSan" build/sanitize -DZV_SANITIZE=ON -DZV_BENCHMARKS=OFF
@@ -107,7 +110,7 @@ if [ ${#fuzzers[@]} -gt 0 ]; then
 fi
 echo "=== The browser build against the native one"
 zv_install "${ZV_WEB_PACKAGES[@]}"
-bash tools/web_test.sh || failed+=("browser build")
+bash tools/web_test.sh "$sessions" || failed+=("browser build")
 
 echo "=== Debian package in a clean Debian"
 bash tools/package_test.sh || failed+=("Debian package")

@@ -1,5 +1,5 @@
 // The planetarium's sky at a fixed moment, for the benchmarks: the star
-// catalogue of the test data, Greenwich at 52 degrees north, the
+// catalogue of the test data, Münster (52 00 N, 7 36 E, zone 1), the
 // planetarium's graphics with the start-up images.
 #pragma once
 

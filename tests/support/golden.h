@@ -1,8 +1,9 @@
 // Golden snapshots: a screen's text (NAME.txt, the 25 rows in UTF-8, with
-// NAME.attr, their attributes in hex) or picture (NAME.png) against a checked copy under tests/golden. On a
-// mismatch NAME-ACTUAL.txt or NAME-ACTUAL.png is written beside the golden
-// file and the test fails with the first differing rows, or the number of
-// differing pixels and the first of them. A missing golden file is written
+// NAME.attr, their attributes in hex) or picture (NAME.png) against a
+// checked copy under tests/golden. On a mismatch NAME-ACTUAL.txt,
+// NAME-ACTUAL.attr or NAME-ACTUAL.png (whichever differs) is written beside
+// the golden file and the test fails with the first differing rows, or the
+// number of differing pixels and the first of them. A missing golden file is written
 // and the test fails until someone has looked at it (tests/golden/README.md).
 #pragma once
 #include <gtest/gtest.h>

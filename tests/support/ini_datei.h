@@ -1,5 +1,7 @@
-// A ZV4.INI for the tests: the lines setup writes when every question is
-// answered with RETURN, with the lines a test needs replaced.
+// A ZV4.INI for the tests: lines 1 to 14 as setup writes them when every
+// question is answered with RETURN, then fixed filler numbers and a short
+// closing line of our own (setup draws its filler from the clock), with the
+// lines a test needs replaced.
 #pragma once
 #include <map>
 #include <string>
@@ -10,8 +12,8 @@
 namespace zvtest {
 
 // The 20 lines in UTF-8 (the file holds code page 437): the two default
-// sites, the printer commands, printer type and monitor, then filler that
-// zv does not read.
+// sites, the printer commands, printer type and monitor, then the filler
+// and closing line that zv does not read.
 inline std::vector<std::string> vorgabe_zeilen() {
     return {"Münster    ",
             "  -7.36",

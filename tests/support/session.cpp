@@ -67,10 +67,12 @@ void answer(std::vector<std::string>& script, const std::string& text) {
 // With ZV_SESSION_RECORD=DIR set, every session is kept in DIR/<test>-<n>/
 // before it runs: its working directory, its script and its arguments (the
 // program first, then one a line), so that tools/web_compare.js can play it
-// again with another build of the programs.
+// again with another build of the programs. A session that sets variables
+// of the environment is not kept: played without them it would do something
+// else (a PATH that leads to a fake print spooler would reach the real one).
 void record_session(const Session& session, const std::string& work, const std::string& script) {
     const char* into = std::getenv("ZV_SESSION_RECORD");
-    if (!into || !*into) return;
+    if (!into || !*into || !session.env.empty()) return;
     namespace fs = std::filesystem;
     static int count = 0;
     std::string name = "session";

@@ -68,11 +68,7 @@ void moment_setzen(gleichheit::Zufall& r) {
     z.HINTERGRUND = static_cast<std::int16_t>(r.ganz(0, 1));
     const bool nahe = r.ganz(0, 1) == 1;
     gleichheit::datum_setzen(r, nahe ? 1800 : -4713, nahe ? 2200 : 30000);
-    z.ZEIT = static_cast<real>(r.ganz(0, 23)) + static_cast<real>(r.ganz(0, 59)) / 100;
-    z.BREITE = static_cast<real>(r.ganz(-89, 89)) + static_cast<real>(r.ganz(0, 59)) / 100;
-    z.LAENGE = static_cast<real>(r.ganz(-179, 179)) + static_cast<real>(r.ganz(0, 59)) / 100;
-    z.ZONEN_DIFFERENZ = static_cast<real>(r.ganz(-12, 12));
-    z.ORT_NAME = " ";
+    gleichheit::uhrzeit_und_ort_setzen(r);
     ZEITEN_BERECHNEN();
     POSITIONEN_BERECHNEN();
     z.SONNEN_REKTASZENSION = z.REKTASZENSION[1];

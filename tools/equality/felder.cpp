@@ -29,14 +29,6 @@
 
 namespace {
 
-// A packed value d.mm (degrees or hours and minutes) as the input boxes read
-// it from its text.
-real gepackt(long ganze, long minuten, bool negativ) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%ld.%02ld", negativ ? "-" : "", ganze, minuten);
-    return std::strtold(text, nullptr);
-}
-
 // The moment and site of number i, into ZUSTAND as the input screen leaves it.
 void moment_setzen(std::uint64_t seed, long i) {
     gleichheit::Zufall r(seed, i);
@@ -45,12 +37,7 @@ void moment_setzen(std::uint64_t seed, long i) {
     z.MONITOR_ART = "Color";
     z.HINTERGRUND = 1;
     gleichheit::datum_setzen(r, -4713, 30000);
-    z.ZEIT = gepackt(r.ganz(0, 23), r.ganz(0, 59), false);
-    const long breite = r.ganz(0, 90), laenge = r.ganz(0, 179);
-    z.BREITE = gepackt(breite, breite == 90 ? 0 : r.ganz(0, 59), r.ganz(0, 1));
-    z.LAENGE = gepackt(laenge, r.ganz(0, 59), r.ganz(0, 1));
-    z.ZONEN_DIFFERENZ = static_cast<real>(r.ganz(-12, 12));
-    z.ORT_NAME = " ";
+    gleichheit::uhrzeit_und_ort_setzen(r);
     z.STERN_NR = static_cast<std::int16_t>(r.ganz(1, 50));
     ZEITEN_BERECHNEN();
 }

@@ -10,8 +10,7 @@
 #include <cstring>
 
 int felder(int argc, char** argv);
-// A part whose source is not in this build is left out of the program.
-[[gnu::weak]] int bilder(int argc, char** argv);
+int bilder(int argc, char** argv);
 
 int main(int argc, char** argv) {
     struct Teil {
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
         int (*lauf)(int, char**);
     } const teile[] = {{"felder", felder}, {"bilder", bilder}};
     for (const Teil& t : teile)
-        if (argc >= 2 && std::strcmp(argv[1], t.name) == 0 && t.lauf) return t.lauf(argc - 1, argv + 1);
+        if (argc >= 2 && std::strcmp(argv[1], t.name) == 0) return t.lauf(argc - 1, argv + 1);
     std::fprintf(stderr, "usage: equality felder|bilder [--seed S] [--von I] [--anzahl N] [--zeigen I]\n");
     return 2;
 }

@@ -1,8 +1,8 @@
 /* The timing of the compiled peers: reads the Julian dates of the file
    argv[1], lets vorbereiten (when not NULL) turn them into the peer's own
    form of a moment outside the timing, as the script peers do, computes
-   every moment i RUNS (argv[2], default 5) times over and prints
-   "NAME <median ns per moment> <checksum>". */
+   every moment i RUNS (argv[2], default 5, taken as 1 to 64) times over and
+   prints "NAME <median ns per moment> <checksum>". */
 #pragma once
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,10 +28,17 @@ static int peer_zeit(const char* name, int argc, char** argv, void (*vorbereiten
     int n = 0;
     while (n < 100000 && fscanf(f, "%lf", &jd[n]) == 1) ++n;
     fclose(f);
+    if (n == 0) {
+        fprintf(stderr, "%s: no moments in %s\n", argv[0], argv[1]);
+        return 1;
+    }
     if (vorbereiten) vorbereiten(jd, n);
-    const int laeufe = argc > 2 ? atoi(argv[2]) : 5;
     double zeiten[64];
-    for (int l = 0; l < laeufe && l < 64; ++l) {
+    const int hoechstens = (int)(sizeof zeiten / sizeof zeiten[0]);
+    int laeufe = argc > 2 ? atoi(argv[2]) : 5;
+    if (laeufe < 1) laeufe = 1;
+    if (laeufe > hoechstens) laeufe = hoechstens;
+    for (int l = 0; l < laeufe; ++l) {
         struct timespec a, b;
         clock_gettime(CLOCK_MONOTONIC, &a);
         for (int i = 0; i < n; ++i) moment(i, jd[i]);
